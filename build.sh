@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# ./build.sh run       build and start the program
+# ./build.sh test      build and run every test
+# ./build.sh test-asan build and run every test under AddressSanitizer and UBSan
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake pkg-config libgl-dev qt6-base-dev qt6-base-dev-tools
+          qt6-multimedia-dev qt6-svg-dev libgtest-dev fonts-dejavu-core fonts-liberation2)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update
+        apt-get install -y --no-install-recommends "${missing[@]}"
+    else
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+build() {  # build <folder> [cmake options...]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARTS_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        build build
+        exec ./build/bin/dartboard
+        ;;
+    test)
+        install_missing
+        build build
+        ctest --test-dir build --output-on-failure -j"$(nproc)"
+        ;;
+    test-asan)
+        install_missing
+        build build-asan -DDARTS_SANITIZE=ON
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+            ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 run | test | test-asan" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,1051 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTimer>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/KitWidgets.h"
+
+namespace kit {
+
+namespace {
+int qtAlign(int a) {
+    switch (a) {
+        case AlignRight: return Qt::AlignRight;
+        case AlignCenter: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+Qt::PenStyle penStyle(int borderStyle) {
+    switch (borderStyle) {
+        case 2: return Qt::DashLine;
+        case 3: return Qt::DotLine;
+        case 4: return Qt::DashDotLine;
+        case 5: return Qt::DashDotDotLine;
+        default: return Qt::SolidLine;
+    }
+}
+
+void paintSunkenBorder(QPainter& p, const QRect& r) {
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void setColors(QWidget* w, QPalette::ColorRole textRole, VbColor fore, QPalette::ColorRole backRole,
+               VbColor back) {
+    QPalette pal = w->palette();
+    pal.setColor(textRole, toQColor(fore));
+    pal.setColor(backRole, toQColor(back));
+    w->setPalette(pal);
+}
+
+template <class T>
+T* cloneBase(const T& from, int index) {
+    auto* c = new T(from.form(), from.name(), index, from.container());
+    return c;
+}
+}  // namespace
+
+// Label ----------------------------------------------------------------------------------
+
+Label::Label(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Label, name, index, container) {
+    clickOnRelease_ = true;
+    setWidget(new PaintedWidget(this, true));
+}
+
+Label& Label::setBackStyle(int v) {
+    backStyle_ = v;
+    refresh();
+    return *this;
+}
+
+Label& Label::setBorderStyle(int v) {
+    borderStyle_ = v;
+    refresh();
+    return *this;
+}
+
+Label& Label::setWordWrap(bool v) {
+    wordWrap_ = v;
+    refresh();
+    return *this;
+}
+
+void Label::paint(QPainter& p) {
+    const QRect r = widget()->rect();
+    if (backStyle_ == 1) p.fillRect(r, toQColor(backColor()));
+    if (borderStyle_ == 1) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.setFont(toQFont(font()));
+    p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
+    int flags = qtAlign(alignment()) | Qt::AlignTop;
+    if (wordWrap_) flags |= Qt::TextWordWrap;
+    p.drawText(r.adjusted(borderStyle_, borderStyle_, -borderStyle_, -borderStyle_), flags,
+               caption());
+}
+
+void Label::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("backstyle")) setBackStyle(v.toInt());
+    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
+    else if (p == QLatin1String("wordwrap")) setWordWrap(v.toBool());
+    else Control::set(property, v);
+}
+
+QVariant Label::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("backstyle")) return backStyle_;
+    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    if (p == QLatin1String("wordwrap")) return wordWrap_;
+    return Control::get(property);
+}
+
+Control* Label::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->backStyle_ = backStyle_;
+    c->borderStyle_ = borderStyle_;
+    c->wordWrap_ = wordWrap_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// Shape ----------------------------------------------------------------------------------
+
+Shape::Shape(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Shape, name, index, container) {
+    setWidget(new PaintedWidget(this, false));
+}
+
+Shape& Shape::setShape(int v) {
+    shape_ = v;
+    refresh();
+    return *this;
+}
+Shape& Shape::setBorderColor(VbColor c) {
+    borderColor_ = c;
+    refresh();
+    return *this;
+}
+Shape& Shape::setBorderWidth(int w) {
+    borderWidth_ = std::max(1, w);
+    refresh();
+    return *this;
+}
+Shape& Shape::setBorderStyle(int v) {
+    borderStyle_ = v;
+    refresh();
+    return *this;
+}
+Shape& Shape::setFillColor(VbColor c) {
+    fillColor_ = c;
+    refresh();
+    return *this;
+}
+Shape& Shape::setFillStyle(int v) {
+    fillStyle_ = v;
+    refresh();
+    return *this;
+}
+Shape& Shape::setBackStyle(int v) {
+    backStyle_ = v;
+    refresh();
+    return *this;
+}
+
+void Shape::paint(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, shape_ != ShapeRectangle && shape_ != ShapeSquare);
+    const QRectF full = widget()->rect();
+    QRectF r = full;
+    if (shape_ == ShapeSquare || shape_ == ShapeCircle || shape_ == ShapeRoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    const double inset = borderStyle_ == 0 ? 0.0 : borderWidth_ / 2.0;
+    const QRectF body = r.adjusted(inset, inset, -inset, -inset);
+    auto drawShape = [&](const QRectF& rect) {
+        switch (shape_) {
+            case ShapeOval:
+            case ShapeCircle: p.drawEllipse(rect); break;
+            case ShapeRoundedRectangle:
+            case ShapeRoundedSquare: {
+                const double radius = std::min(rect.width(), rect.height()) / 6.0;
+                p.drawRoundedRect(rect, radius, radius);
+                break;
+            }
+            default: p.drawRect(rect); break;
+        }
+    };
+    p.setPen(Qt::NoPen);
+    if (backStyle_ == 1) {
+        p.setBrush(toQColor(backColor()));
+        drawShape(body);
+    }
+    if (fillStyle_ == 0) {
+        p.setBrush(toQColor(fillColor_));
+        drawShape(body);
+    }
+    if (borderStyle_ != 0) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(toQColor(borderColor_), borderWidth_, penStyle(borderStyle_)));
+        drawShape(body);
+    }
+}
+
+void Shape::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("shape")) setShape(v.toInt());
+    else if (p == QLatin1String("bordercolor")) setBorderColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("borderwidth")) setBorderWidth(v.toInt());
+    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
+    else if (p == QLatin1String("fillcolor")) setFillColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("fillstyle")) setFillStyle(v.toInt());
+    else if (p == QLatin1String("backstyle")) setBackStyle(v.toInt());
+    else Control::set(property, v);
+}
+
+QVariant Shape::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("shape")) return shape_;
+    if (p == QLatin1String("bordercolor")) return qlonglong(borderColor_);
+    if (p == QLatin1String("borderwidth")) return borderWidth_;
+    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    if (p == QLatin1String("fillcolor")) return qlonglong(fillColor_);
+    if (p == QLatin1String("fillstyle")) return fillStyle_;
+    if (p == QLatin1String("backstyle")) return backStyle_;
+    return Control::get(property);
+}
+
+Control* Shape::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->shape_ = shape_;
+    c->borderColor_ = borderColor_;
+    c->borderWidth_ = borderWidth_;
+    c->borderStyle_ = borderStyle_;
+    c->fillColor_ = fillColor_;
+    c->fillStyle_ = fillStyle_;
+    c->backStyle_ = backStyle_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// Line -----------------------------------------------------------------------------------
+
+Line::Line(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Line, name, index, container) {
+    setWidget(new PaintedWidget(this, false));
+}
+
+Line& Line::setPoints(double x1, double y1, double x2, double y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    place();
+    return *this;
+}
+
+Line& Line::setBorderColor(VbColor c) {
+    borderColor_ = c;
+    refresh();
+    return *this;
+}
+
+Line& Line::setBorderWidth(int w) {
+    borderWidth_ = std::max(1, w);
+    place();
+    return *this;
+}
+
+void Line::place() {
+    // The widget covers the line's bounding box plus its width on every side.
+    const double margin = borderWidth_ * unitsPerPixel();
+    move(std::min(x1_, x2_) - margin, std::min(y1_, y2_) - margin,
+         std::fabs(x2_ - x1_) + 2 * margin + unitsPerPixel(),
+         std::fabs(y2_ - y1_) + 2 * margin + unitsPerPixel());
+    refresh();
+}
+
+void Line::paint(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, x1_ != x2_ && y1_ != y2_);
+    p.setPen(QPen(toQColor(borderColor_), borderWidth_, Qt::SolidLine, Qt::FlatCap));
+    const double ox = left(), oy = top();
+    const double u = unitsPerPixel();
+    p.drawLine(QPointF((x1_ - ox) / u, (y1_ - oy) / u), QPointF((x2_ - ox) / u, (y2_ - oy) / u));
+}
+
+void Line::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("x1")) setPoints(v.toDouble(), y1_, x2_, y2_);
+    else if (p == QLatin1String("y1")) setPoints(x1_, v.toDouble(), x2_, y2_);
+    else if (p == QLatin1String("x2")) setPoints(x1_, y1_, v.toDouble(), y2_);
+    else if (p == QLatin1String("y2")) setPoints(x1_, y1_, x2_, v.toDouble());
+    else if (p == QLatin1String("bordercolor")) setBorderColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("borderwidth")) setBorderWidth(v.toInt());
+    else Control::set(property, v);
+}
+
+QVariant Line::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("x1")) return x1_;
+    if (p == QLatin1String("y1")) return y1_;
+    if (p == QLatin1String("x2")) return x2_;
+    if (p == QLatin1String("y2")) return y2_;
+    if (p == QLatin1String("bordercolor")) return qlonglong(borderColor_);
+    if (p == QLatin1String("borderwidth")) return borderWidth_;
+    return Control::get(property);
+}
+
+Control* Line::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->borderColor_ = borderColor_;
+    c->borderWidth_ = borderWidth_;
+    copyCommonTo(*c);
+    c->setPoints(x1_, y1_, x2_, y2_);
+    return c;
+}
+
+// Image ----------------------------------------------------------------------------------
+
+Image::Image(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Image, name, index, container) {
+    clickOnRelease_ = true;
+    setWidget(new PaintedWidget(this, true));
+}
+
+Image& Image::setPicture(const Picture& pic) {
+    picture_ = pic;
+    if (!stretch_ && !pic.isNull()) {
+        const QSize s = pic.size();
+        move(left(), top(), s.width() * unitsPerPixel(), s.height() * unitsPerPixel());
+    }
+    refresh();
+    return *this;
+}
+
+Image& Image::setStretch(bool v) {
+    stretch_ = v;
+    refresh();
+    return *this;
+}
+
+Image& Image::setBorderStyle(int v) {
+    borderStyle_ = v;
+    refresh();
+    return *this;
+}
+
+void Image::paint(QPainter& p) {
+    const QRect r = widget()->rect();
+    if (stretch_)
+        picture_.paint(p, r);
+    else
+        picture_.paint(p, QRectF(QPointF(0, 0), picture_.size()));
+    if (borderStyle_ == 1) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Image::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("picture")) setPicture(v.toString());
+    else if (p == QLatin1String("stretch")) setStretch(v.toBool());
+    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
+    else Control::set(property, v);
+}
+
+QVariant Image::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("picture")) return picture_.name();
+    if (p == QLatin1String("stretch")) return stretch_;
+    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    return Control::get(property);
+}
+
+Control* Image::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->stretch_ = stretch_;
+    c->borderStyle_ = borderStyle_;
+    c->picture_ = picture_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// PictureBox -----------------------------------------------------------------------------
+
+PictureBox::PictureBox(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::PictureBox, name, index, container) {
+    clickOnRelease_ = true;
+    setWidget(new PaintedWidget(this, true));
+}
+
+PictureBox& PictureBox::setPicture(const Picture& pic) {
+    picture_ = pic;
+    refresh();
+    return *this;
+}
+
+PictureBox& PictureBox::setStretch(bool v) {
+    stretch_ = v;
+    refresh();
+    return *this;
+}
+
+PictureBox& PictureBox::setBorderStyle(int v) {
+    borderStyle_ = v;
+    refresh();
+    return *this;
+}
+
+void PictureBox::move(double l, double t, double w, double h) {
+    Control::move(l, t, w, h);
+    if (widget()) canvas_.resize(widget()->size());
+}
+
+Canvas& PictureBox::canvas() { return canvas_; }
+
+void PictureBox::cls() {
+    canvas_.clear();
+    refresh();
+}
+
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, VbColor color, int width) {
+    const double u = unitsPerPixel();
+    canvas_.line(x1 / u, y1 / u, x2 / u, y2 / u, color, width);
+    widget()->update();
+}
+
+void PictureBox::drawCircle(double cx, double cy, double radius, VbColor color, bool filled,
+                            VbColor fill) {
+    const double u = unitsPerPixel();
+    canvas_.circle(cx / u, cy / u, radius / u, color, filled, fill);
+    widget()->update();
+}
+
+void PictureBox::paint(QPainter& p) {
+    const QRect r = widget()->rect();
+    p.fillRect(r, toQColor(backColor()));
+    if (stretch_)
+        picture_.paint(p, r);
+    else
+        picture_.paint(p, QRectF(QPointF(0, 0), picture_.size()));
+    canvas_.paint(p);
+    if (borderStyle_ == 1) paintSunkenBorder(p, r.adjusted(0, 0, -1, -1));
+}
+
+void PictureBox::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("picture")) setPicture(v.toString());
+    else if (p == QLatin1String("stretch")) setStretch(v.toBool());
+    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
+    else Control::set(property, v);
+}
+
+QVariant PictureBox::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("picture")) return picture_.name();
+    if (p == QLatin1String("stretch")) return stretch_;
+    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    return Control::get(property);
+}
+
+Control* PictureBox::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->stretch_ = stretch_;
+    c->borderStyle_ = borderStyle_;
+    c->picture_ = picture_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// Button ---------------------------------------------------------------------------------
+
+Button::Button(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Button, name, index, container) {
+    auto* w = new ButtonWidget(this);
+    QObject::connect(w, &QAbstractButton::clicked, this, [this] {
+        if (!silenced() && !form().silenced()) raiseClick();
+    });
+    setWidget(w);
+}
+
+Button& Button::setPicture(const Picture& p) {
+    picture_ = p;
+    refresh();
+    return *this;
+}
+
+void Button::setCaption(const QString& v) {
+    Control::setCaption(v);
+    if (auto* b = static_cast<QAbstractButton*>(widget())) b->setText(v);
+}
+
+void Button::paint(QPainter& p) {
+    auto* b = static_cast<QAbstractButton*>(widget());
+    const QRect r = b->rect();
+    const bool down = b->isDown();
+    p.fillRect(r, toQColor(backColor()));
+    const QRect inner = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
+    QRect textRect = inner;
+    if (!picture_.isNull()) {
+        QSizeF s = picture_.size();
+        const bool hasText = !caption().isEmpty();
+        const double room = hasText ? inner.height() * 0.7 : inner.height();
+        s.scale(std::min<double>(s.width(), inner.width()), std::min<double>(s.height(), room),
+                Qt::KeepAspectRatio);
+        const QRectF pr(inner.center().x() - s.width() / 2,
+                        hasText ? inner.top() : inner.center().y() - s.height() / 2, s.width(),
+                        s.height());
+        picture_.paint(p, pr);
+        if (hasText) textRect.setTop(int(pr.bottom()));
+    }
+    p.setFont(toQFont(font()));
+    p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, caption());
+    // The raised (or pressed) edge of a push button.
+    p.setPen(down ? QColor(105, 105, 105) : QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+    p.setPen(down ? QColor(255, 255, 255) : QColor(105, 105, 105));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (b->hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+void Button::set(const QString& property, const QVariant& v) {
+    if (property.compare(QLatin1String("picture"), Qt::CaseInsensitive) == 0)
+        setPicture(v.toString());
+    else
+        Control::set(property, v);
+}
+
+QVariant Button::get(const QString& property) const {
+    if (property.compare(QLatin1String("picture"), Qt::CaseInsensitive) == 0)
+        return picture_.name();
+    return Control::get(property);
+}
+
+Control* Button::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->picture_ = picture_;
+    copyCommonTo(*c);
+    c->setCaption(caption());
+    return c;
+}
+
+// CheckBox -------------------------------------------------------------------------------
+
+CheckBox::CheckBox(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::CheckBox, name, index, container) {
+    auto* w = new QCheckBox;
+    w->setAutoFillBackground(true);
+    QObject::connect(w, &QCheckBox::clicked, this, [this] { userClicked(); });
+    setWidget(w);
+}
+
+void CheckBox::userClicked() {
+    auto* w = static_cast<QCheckBox*>(widget());
+    value_ = w->checkState() == Qt::Checked ? 1 : 0;
+    if (!silenced() && !form().silenced()) raiseClick();
+}
+
+void CheckBox::setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    auto* w = static_cast<QCheckBox*>(widget());
+    w->setTristate(v == 2);
+    w->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    raiseClick();
+}
+
+void CheckBox::setCaption(const QString& v) {
+    Control::setCaption(v);
+    static_cast<QCheckBox*>(widget())->setText(v);
+}
+
+void CheckBox::applyLook() {
+    Control::applyLook();
+    setColors(widget(), QPalette::WindowText, foreColor(), QPalette::Window, backColor());
+}
+
+void CheckBox::set(const QString& property, const QVariant& v) {
+    if (property.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0)
+        setValue(v.toInt());
+    else
+        Control::set(property, v);
+}
+
+QVariant CheckBox::get(const QString& property) const {
+    if (property.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0) return value_;
+    return Control::get(property);
+}
+
+Control* CheckBox::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    copyCommonTo(*c);
+    c->setCaption(caption());
+    return c;
+}
+
+// OptionButton ---------------------------------------------------------------------------
+
+OptionButton::OptionButton(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::OptionButton, name, index, container) {
+    auto* w = new QRadioButton;
+    w->setAutoFillBackground(true);
+    QObject::connect(w, &QRadioButton::pressed, this, [this] { wasChecked_ = value(); });
+    QObject::connect(w, &QRadioButton::clicked, this, [this] {
+        // A click on the option that is already chosen changes nothing.
+        if (!wasChecked_ && !silenced() && !form().silenced()) raiseClick();
+    });
+    setWidget(w);
+}
+
+bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
+
+void OptionButton::setValue(bool v) {
+    auto* w = static_cast<QRadioButton*>(widget());
+    if (v) {
+        w->setChecked(true);
+        raiseClick();
+    } else if (w->isChecked()) {
+        // An exclusive group does not let its chosen button be cleared directly.
+        w->setAutoExclusive(false);
+        w->setChecked(false);
+        w->setAutoExclusive(true);
+    }
+}
+
+void OptionButton::setCaption(const QString& v) {
+    Control::setCaption(v);
+    static_cast<QRadioButton*>(widget())->setText(v);
+}
+
+void OptionButton::applyLook() {
+    Control::applyLook();
+    setColors(widget(), QPalette::WindowText, foreColor(), QPalette::Window, backColor());
+}
+
+void OptionButton::set(const QString& property, const QVariant& v) {
+    if (property.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0)
+        setValue(v.toBool());
+    else
+        Control::set(property, v);
+}
+
+QVariant OptionButton::get(const QString& property) const {
+    if (property.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0) return value();
+    return Control::get(property);
+}
+
+Control* OptionButton::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    copyCommonTo(*c);
+    c->setCaption(caption());
+    return c;
+}
+
+// ComboBox -------------------------------------------------------------------------------
+
+ComboBox::ComboBox(Form& f, const QString& name, int index, Control* container, int style)
+    : ControlOf(f, Kind::ComboBox, name, index, container), style_(style) {
+    auto* w = new QComboBox;
+    w->setEditable(style != ComboDropDownList);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    w->setMaxVisibleItems(12);
+    QObject::connect(w, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!quiet_ && !silenced() && !form().silenced()) raiseClick();
+    });
+    if (w->lineEdit()) {
+        w->setCompleter(nullptr);
+        QObject::connect(w->lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (onChange && !silenced()) onChange();
+        });
+    }
+    setWidget(w);
+}
+
+ComboBox& ComboBox::setSorted(bool v) {
+    sorted_ = v;
+    return *this;
+}
+
+void ComboBox::addItem(const QString& item) {
+    auto* w = static_cast<QComboBox*>(widget());
+    const QString keep = text();
+    int at = w->count();
+    if (sorted_) {
+        at = 0;
+        while (at < w->count() && QString::compare(w->itemText(at), item, Qt::CaseInsensitive) <= 0)
+            ++at;
+    }
+    quiet_ = true;
+    w->insertItem(at, item);
+    if (w->isEditable()) w->setEditText(keep);
+    quiet_ = false;
+}
+
+void ComboBox::removeItem(int i) { static_cast<QComboBox*>(widget())->removeItem(i); }
+
+void ComboBox::clear() {
+    auto* w = static_cast<QComboBox*>(widget());
+    const QString keep = w->isEditable() ? w->currentText() : QString();
+    w->clear();
+    if (w->isEditable()) w->setEditText(keep);
+}
+
+int ComboBox::listCount() const { return static_cast<QComboBox*>(widget())->count(); }
+
+QString ComboBox::list(int i) const { return static_cast<QComboBox*>(widget())->itemText(i); }
+
+int ComboBox::listIndex() const {
+    auto* w = static_cast<QComboBox*>(widget());
+    if (w->isEditable() && w->currentIndex() >= 0 && w->itemText(w->currentIndex()) != w->currentText())
+        return -1;
+    return w->currentIndex();
+}
+
+void ComboBox::setListIndex(int i) {
+    auto* w = static_cast<QComboBox*>(widget());
+    w->setCurrentIndex(i);
+    if (i >= 0 && w->isEditable()) w->setEditText(w->itemText(i));
+    raiseClick();
+}
+
+QString ComboBox::text() const { return static_cast<QComboBox*>(widget())->currentText(); }
+
+void ComboBox::setText(const QString& t) {
+    auto* w = static_cast<QComboBox*>(widget());
+    quiet_ = true;
+    if (w->isEditable()) {
+        const int found = w->findText(t, Qt::MatchFixedString);
+        if (found >= 0) w->setCurrentIndex(found);
+        w->setEditText(t);
+    } else {
+        w->setCurrentIndex(w->findText(t, Qt::MatchFixedString));
+    }
+    quiet_ = false;
+}
+
+ComboBox& ComboBox::items(const QStringList& list) {
+    for (const QString& s : list) addItem(s);
+    return *this;
+}
+
+void ComboBox::applyLook() {
+    Control::applyLook();
+    auto* w = widget();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, toQColor(foreColor()));
+    pal.setColor(QPalette::ButtonText, toQColor(foreColor()));
+    pal.setColor(QPalette::Base, toQColor(backColor() == kButtonFace ? kWindowBackground : backColor()));
+    w->setPalette(pal);
+}
+
+void ComboBox::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("text")) setText(v.toString());
+    else if (p == QLatin1String("listindex")) setListIndex(v.toInt());
+    else Control::set(property, v);
+}
+
+QVariant ComboBox::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("text")) return text();
+    if (p == QLatin1String("listindex")) return listIndex();
+    if (p == QLatin1String("listcount")) return listCount();
+    return Control::get(property);
+}
+
+Control* ComboBox::cloneAs(int index) const {
+    auto* c = new ComboBox(form(), name(), index, container(), style_);
+    c->sorted_ = sorted_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// ListBox --------------------------------------------------------------------------------
+
+ListBox::ListBox(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::ListBox, name, index, container) {
+    auto* w = new QListWidget;
+    w->setFrameShape(QFrame::Box);
+    QObject::connect(w, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!quiet_ && !silenced() && !form().silenced()) raiseClick();
+    });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, this, [this] {
+        if (onDblClick && !silenced()) onDblClick();
+    });
+    setWidget(w);
+}
+
+ListBox& ListBox::setSorted(bool v) {
+    sorted_ = v;
+    return *this;
+}
+
+void ListBox::addItem(const QString& item) {
+    auto* w = static_cast<QListWidget*>(widget());
+    int at = w->count();
+    if (sorted_) {
+        at = 0;
+        while (at < w->count() &&
+               QString::compare(w->item(at)->text(), item, Qt::CaseInsensitive) <= 0)
+            ++at;
+    }
+    quiet_ = true;
+    w->insertItem(at, item);
+    quiet_ = false;
+}
+
+void ListBox::removeItem(int i) {
+    quiet_ = true;
+    delete static_cast<QListWidget*>(widget())->takeItem(i);
+    quiet_ = false;
+}
+
+void ListBox::clear() {
+    quiet_ = true;
+    static_cast<QListWidget*>(widget())->clear();
+    quiet_ = false;
+}
+
+int ListBox::listCount() const { return static_cast<QListWidget*>(widget())->count(); }
+
+QString ListBox::list(int i) const {
+    auto* item = static_cast<QListWidget*>(widget())->item(i);
+    return item ? item->text() : QString();
+}
+
+int ListBox::listIndex() const { return static_cast<QListWidget*>(widget())->currentRow(); }
+
+void ListBox::setListIndex(int i) {
+    quiet_ = true;
+    static_cast<QListWidget*>(widget())->setCurrentRow(i);
+    quiet_ = false;
+    raiseClick();
+}
+
+QString ListBox::text() const { return list(listIndex()); }
+
+ListBox& ListBox::items(const QStringList& list) {
+    for (const QString& s : list) addItem(s);
+    return *this;
+}
+
+void ListBox::applyLook() {
+    Control::applyLook();
+    setColors(widget(), QPalette::Text, foreColor(), QPalette::Base,
+              backColor() == kButtonFace ? kWindowBackground : backColor());
+}
+
+void ListBox::set(const QString& property, const QVariant& v) {
+    if (property.compare(QLatin1String("listindex"), Qt::CaseInsensitive) == 0)
+        setListIndex(v.toInt());
+    else
+        Control::set(property, v);
+}
+
+QVariant ListBox::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("listindex")) return listIndex();
+    if (p == QLatin1String("listcount")) return listCount();
+    if (p == QLatin1String("text")) return text();
+    return Control::get(property);
+}
+
+Control* ListBox::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->sorted_ = sorted_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// TextBox --------------------------------------------------------------------------------
+
+TextBox::TextBox(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::TextBox, name, index, container) {
+    auto* w = new QLineEdit;
+    QObject::connect(w, &QLineEdit::textChanged, this, [this] {
+        if (onChange && !silenced() && !form().silenced()) onChange();
+    });
+    setWidget(w);
+    setBackColor(kWindowBackground);
+    setForeColor(kWindowText);
+}
+
+QString TextBox::text() const { return static_cast<QLineEdit*>(widget())->text(); }
+
+void TextBox::setText(const QString& t) { static_cast<QLineEdit*>(widget())->setText(t); }
+
+int TextBox::maxLength() const { return static_cast<QLineEdit*>(widget())->maxLength(); }
+
+TextBox& TextBox::setMaxLength(int n) {
+    static_cast<QLineEdit*>(widget())->setMaxLength(n <= 0 ? 32767 : n);
+    return *this;
+}
+
+bool TextBox::locked() const { return static_cast<QLineEdit*>(widget())->isReadOnly(); }
+
+TextBox& TextBox::setLocked(bool v) {
+    static_cast<QLineEdit*>(widget())->setReadOnly(v);
+    return *this;
+}
+
+void TextBox::applyLook() {
+    Control::applyLook();
+    auto* w = static_cast<QLineEdit*>(widget());
+    setColors(w, QPalette::Text, foreColor(), QPalette::Base, backColor());
+    w->setAlignment(Qt::Alignment(qtAlign(alignment())) | Qt::AlignVCenter);
+}
+
+void TextBox::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("text")) setText(v.toString());
+    else if (p == QLatin1String("maxlength")) setMaxLength(v.toInt());
+    else if (p == QLatin1String("locked")) setLocked(v.toBool());
+    else Control::set(property, v);
+}
+
+QVariant TextBox::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("text")) return text();
+    if (p == QLatin1String("maxlength")) return maxLength();
+    if (p == QLatin1String("locked")) return locked();
+    return Control::get(property);
+}
+
+Control* TextBox::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    copyCommonTo(*c);
+    c->setMaxLength(maxLength());
+    c->setLocked(locked());
+    return c;
+}
+
+// Frame ----------------------------------------------------------------------------------
+
+Frame::Frame(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Frame, name, index, container) {
+    clickOnRelease_ = true;
+    setWidget(new PaintedWidget(this, true));
+}
+
+Frame& Frame::setBorderStyle(int v) {
+    borderStyle_ = v;
+    refresh();
+    return *this;
+}
+
+void Frame::paint(QPainter& p) {
+    const QRect r = widget()->rect();
+    p.fillRect(r, toQColor(backColor()));
+    if (borderStyle_ == 0) return;
+    const QFont f = toQFont(font());
+    const QFontMetrics fm(f);
+    const int half = fm.height() / 2;
+    const QRect box = r.adjusted(0, half, -1, -1);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (!caption().isEmpty()) {
+        const QRect textRect(8, 0, fm.horizontalAdvance(caption()) + 4, fm.height());
+        p.fillRect(textRect, toQColor(backColor()));
+        p.setFont(f);
+        p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
+        p.drawText(textRect, Qt::AlignCenter, caption());
+    }
+}
+
+void Frame::set(const QString& property, const QVariant& v) {
+    if (property.compare(QLatin1String("borderstyle"), Qt::CaseInsensitive) == 0)
+        setBorderStyle(v.toInt());
+    else
+        Control::set(property, v);
+}
+
+QVariant Frame::get(const QString& property) const {
+    if (property.compare(QLatin1String("borderstyle"), Qt::CaseInsensitive) == 0)
+        return borderStyle_;
+    return Control::get(property);
+}
+
+Control* Frame::cloneAs(int index) const {
+    auto* c = cloneBase(*this, index);
+    c->borderStyle_ = borderStyle_;
+    copyCommonTo(*c);
+    return c;
+}
+
+// Timer ----------------------------------------------------------------------------------
+
+Timer::Timer(Form& f, const QString& name, int index, Control* container)
+    : ControlOf(f, Kind::Timer, name, index, container), timer_(new QTimer(this)) {
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, this, [this] {
+        if (onTimer && !silenced() && !form().silenced()) onTimer();
+    });
+}
+
+Timer& Timer::setInterval(int ms) {
+    interval_ = ms;
+    restart();
+    return *this;
+}
+
+void Timer::setEnabled(bool v) {
+    const bool was = enabled();
+    Control::setEnabled(v);
+    if (v != was || !v) restart();
+}
+
+bool Timer::running() const { return timer_->isActive(); }
+
+void Timer::stop() { timer_->stop(); }
+
+void Timer::restart() {
+    timer_->stop();
+    if (!enabled() || interval_ <= 0 || silenced() || form().silenced()) return;
+    const double realMs = Clock::realMs(std::max<double>(interval_, kFloorMs));
+    timer_->start(std::max(1, int(std::lround(realMs))));
+}
+
+void Timer::set(const QString& property, const QVariant& v) {
+    if (property.compare(QLatin1String("interval"), Qt::CaseInsensitive) == 0)
+        setInterval(v.toInt());
+    else
+        Control::set(property, v);
+}
+
+QVariant Timer::get(const QString& property) const {
+    if (property.compare(QLatin1String("interval"), Qt::CaseInsensitive) == 0) return interval_;
+    return Control::get(property);
+}
+
+Control* Timer::cloneAs(int index) const {
+    auto* c = new Timer(form(), name(), index, nullptr);
+    c->interval_ = interval_;
+    c->setEnabled(false);
+    return c;
+}
+
+}  // namespace kit

@@ -1,0 +1,323 @@
+#pragma once
+#include <QStringList>
+
+#include "platform/Canvas.h"
+#include "platform/Control.h"
+#include "platform/Picture.h"
+
+class QTimer;
+
+namespace kit {
+
+// A caption drawn on the form; transparent or filled, wrapped at its width.
+class Label : public ControlOf<Label> {
+public:
+    Label(Form& f, const QString& name, int index, Control* container);
+    int backStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
+    Label& setBackStyle(int v);
+    int borderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single
+    Label& setBorderStyle(int v);
+    bool wordWrap() const { return wordWrap_; }
+    Label& setWordWrap(bool v);
+    void paint(QPainter& p) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+    bool wordWrap_ = true;
+};
+
+enum ShapeType {
+    ShapeRectangle = 0,
+    ShapeSquare = 1,
+    ShapeOval = 2,
+    ShapeCircle = 3,
+    ShapeRoundedRectangle = 4,
+    ShapeRoundedSquare = 5
+};
+
+// A drawn rectangle, square, oval, circle or rounded rectangle; never takes the mouse.
+class Shape : public ControlOf<Shape> {
+public:
+    Shape(Form& f, const QString& name, int index, Control* container);
+    int shape() const { return shape_; }
+    Shape& setShape(int v);
+    VbColor borderColor() const { return borderColor_; }
+    Shape& setBorderColor(VbColor c);
+    int borderWidth() const { return borderWidth_; }
+    Shape& setBorderWidth(int w);
+    int borderStyle() const { return borderStyle_; }  // 0 transparent, 1 solid, 2.. dashes
+    Shape& setBorderStyle(int v);
+    VbColor fillColor() const { return fillColor_; }
+    Shape& setFillColor(VbColor c);
+    int fillStyle() const { return fillStyle_; }  // 0 solid, 1 transparent
+    Shape& setFillStyle(int v);
+    int backStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
+    Shape& setBackStyle(int v);
+    void paint(QPainter& p) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    int shape_ = ShapeRectangle;
+    VbColor borderColor_ = 0;
+    int borderWidth_ = 1;
+    int borderStyle_ = 1;
+    VbColor fillColor_ = 0;
+    int fillStyle_ = 1;
+    int backStyle_ = 0;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2) in the container's units.
+class Line : public ControlOf<Line> {
+public:
+    Line(Form& f, const QString& name, int index, Control* container);
+    double x1() const { return x1_; }
+    double y1() const { return y1_; }
+    double x2() const { return x2_; }
+    double y2() const { return y2_; }
+    Line& setPoints(double x1, double y1, double x2, double y2);
+    VbColor borderColor() const { return borderColor_; }
+    Line& setBorderColor(VbColor c);
+    int borderWidth() const { return borderWidth_; }
+    Line& setBorderWidth(int w);
+    void paint(QPainter& p) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    void place();
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    VbColor borderColor_ = 0;
+    int borderWidth_ = 1;
+};
+
+// A picture; without Stretch the control takes the picture's size.
+class Image : public ControlOf<Image> {
+public:
+    Image(Form& f, const QString& name, int index, Control* container);
+    const Picture& picture() const { return picture_; }
+    Image& setPicture(const Picture& p);
+    Image& setPicture(const QString& name) { return setPicture(Picture::load(name)); }
+    bool stretch() const { return stretch_; }
+    Image& setStretch(bool v);
+    int borderStyle() const { return borderStyle_; }
+    Image& setBorderStyle(int v);
+    void paint(QPainter& p) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    Picture picture_;
+    bool stretch_ = false;
+    int borderStyle_ = 0;
+};
+
+// A box with a background, a picture, a persistent drawing surface; also a container.
+class PictureBox : public ControlOf<PictureBox> {
+public:
+    PictureBox(Form& f, const QString& name, int index, Control* container);
+    const Picture& picture() const { return picture_; }
+    PictureBox& setPicture(const Picture& p);
+    PictureBox& setPicture(const QString& name) { return setPicture(Picture::load(name)); }
+    bool stretch() const { return stretch_; }
+    PictureBox& setStretch(bool v);
+    int borderStyle() const { return borderStyle_; }  // 0 none, 1 sunken
+    PictureBox& setBorderStyle(int v);
+    // Drawing, in the form's units relative to the box.
+    Canvas& canvas();
+    void cls();
+    void drawLine(double x1, double y1, double x2, double y2, VbColor color, int width = 1);
+    void drawCircle(double cx, double cy, double radius, VbColor color, bool filled = false,
+                    VbColor fill = 0);
+    void paint(QPainter& p) override;
+    void move(double left, double top, double width, double height) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    Picture picture_;
+    bool stretch_ = false;
+    int borderStyle_ = 1;
+    Canvas canvas_;
+};
+
+// A push button with a caption, a picture, or both.
+class Button : public ControlOf<Button> {
+public:
+    Button(Form& f, const QString& name, int index, Control* container);
+    const Picture& picture() const { return picture_; }
+    Button& setPicture(const Picture& p);
+    Button& setPicture(const QString& name) { return setPicture(Picture::load(name)); }
+    void setCaption(const QString& v) override;
+    void paint(QPainter& p) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    Picture picture_;
+};
+
+// Value 0 unchecked, 1 checked, 2 greyed. Setting the value from code raises the click
+// handler whenever it changes, as a click does.
+class CheckBox : public ControlOf<CheckBox> {
+public:
+    CheckBox(Form& f, const QString& name, int index, Control* container);
+    int value() const { return value_; }
+    void setValue(int v);
+    void setCaption(const QString& v) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+protected:
+    void applyLook() override;
+
+private:
+    void userClicked();
+    int value_ = 0;
+};
+
+// Option buttons of one container exclude each other. Setting one to True from code
+// raises its click handler.
+class OptionButton : public ControlOf<OptionButton> {
+public:
+    OptionButton(Form& f, const QString& name, int index, Control* container);
+    bool value() const;
+    void setValue(bool v);
+    void setCaption(const QString& v) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+protected:
+    void applyLook() override;
+
+private:
+    bool wasChecked_ = false;
+};
+
+enum ComboStyle { ComboDropDown = 0, ComboSimple = 1, ComboDropDownList = 2 };
+
+// Style 0 and 1 take typed text; style 2 only picks from its list. Setting ListIndex
+// from code raises the click handler; setting the text raises none.
+class ComboBox : public ControlOf<ComboBox> {
+public:
+    ComboBox(Form& f, const QString& name, int index, Control* container, int style = 0);
+    int style() const { return style_; }
+    bool sorted() const { return sorted_; }
+    ComboBox& setSorted(bool v);
+    void addItem(const QString& item);
+    void removeItem(int i);
+    void clear();
+    int listCount() const;
+    QString list(int i) const;
+    int listIndex() const;
+    void setListIndex(int i);
+    QString text() const;
+    void setText(const QString& t);
+    ComboBox& items(const QStringList& list);
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+protected:
+    void applyLook() override;
+
+private:
+    int style_;
+    bool sorted_ = false;
+    bool quiet_ = false;
+};
+
+// A list of texts; setting ListIndex from code raises the click handler.
+class ListBox : public ControlOf<ListBox> {
+public:
+    ListBox(Form& f, const QString& name, int index, Control* container);
+    bool sorted() const { return sorted_; }
+    ListBox& setSorted(bool v);
+    void addItem(const QString& item);
+    void removeItem(int i);
+    void clear();
+    int listCount() const;
+    QString list(int i) const;
+    int listIndex() const;
+    void setListIndex(int i);
+    QString text() const;
+    ListBox& items(const QStringList& list);
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+protected:
+    void applyLook() override;
+
+private:
+    bool sorted_ = false;
+    bool quiet_ = false;
+};
+
+// A one-line text box; its change handler runs on every change, typed or set.
+class TextBox : public ControlOf<TextBox> {
+public:
+    TextBox(Form& f, const QString& name, int index, Control* container);
+    QString text() const;
+    void setText(const QString& t);
+    int maxLength() const;
+    TextBox& setMaxLength(int n);
+    bool locked() const;
+    TextBox& setLocked(bool v);
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+protected:
+    void applyLook() override;
+};
+
+// A container with an etched border and a caption (BorderStyle 0: neither).
+class Frame : public ControlOf<Frame> {
+public:
+    Frame(Form& f, const QString& name, int index, Control* container);
+    int borderStyle() const { return borderStyle_; }
+    Frame& setBorderStyle(int v);
+    void paint(QPainter& p) override;
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    int borderStyle_ = 1;
+};
+
+// A form timer: ticks every Interval milliseconds of program time while enabled. Like the
+// platform timer it stands in for, it never ticks faster than every 15.6 ms.
+class Timer : public ControlOf<Timer> {
+public:
+    static constexpr double kFloorMs = 15.625;
+    Timer(Form& f, const QString& name, int index, Control* container);
+    int interval() const { return interval_; }
+    Timer& setInterval(int ms);
+    void setEnabled(bool v) override;
+    std::function<void()> onTimer;
+    bool running() const;
+    void stop();
+    void set(const QString& property, const QVariant& value) override;
+    QVariant get(const QString& property) const override;
+    Control* cloneAs(int index) const override;
+
+private:
+    void restart();
+    int interval_ = 0;
+    QTimer* timer_;
+};
+
+}  // namespace kit

@@ -1,0 +1,417 @@
+#include "platform/Form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Forms.h"
+#include "platform/KitWidgets.h"
+#include "platform/Screen.h"
+#include "platform/VirtualKeys.h"
+
+namespace kit {
+
+// FormWindow ------------------------------------------------------------------------------
+
+FormWindow::FormWindow(Form* form) : form_(form) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (!form_->silenced()) {
+        if (e->type() == QEvent::WindowActivate) {
+            form_->Form_Activate();
+        } else if (e->type() == QEvent::WindowDeactivate) {
+            form_->Form_Deactivate();
+            if (!form_->silenced()) form_->Form_LostFocus();
+        }
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    form_->paintWindow(p);
+}
+
+bool FormWindow::keyIsForForm() const {
+    // Keys a focused control let through reach the window too; the control already
+    // passed them on (with key preview), so only keys to the form itself count here.
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || focus == this;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() || !keyIsForForm()) return;
+    form_->keyDown(toVirtualKey(e->key(), e->modifiers()), shiftState(e->modifiers()), false);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() || !keyIsForForm()) return;
+    form_->keyUp(toVirtualKey(e->key(), e->modifiers()), shiftState(e->modifiers()), false);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent*) { pressed_ = true; }
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    const bool was = pressed_;
+    pressed_ = false;
+    if (was && rect().contains(e->position().toPoint()) && !form_->silenced()) form_->Form_Click();
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+    if (!form_->silenced()) form_->Form_DblClick();
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (form_->silenced()) return;
+    const double u = form_->unitsPerPixel();
+    form_->Form_MouseMove(mouseButton(e->buttons()), shiftState(e->modifiers()),
+                          e->position().x() * u, e->position().y() * u);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The close box unloads the form; the kit deletes the window itself.
+    e->ignore();
+    Forms::unload(form_);
+}
+
+// Form -----------------------------------------------------------------------------------
+
+Form::Form(const QString& name) : name_(name), window_(std::make_unique<FormWindow>(this)) {
+    window_->setObjectName(name);
+    setObjectName(name);
+    setBorderStyle(BorderStyle::Sizable);
+    move(left_, top_, width_, height_);
+}
+
+Form::~Form() {
+    silenced_ = true;
+    for (Control* c : order_) {
+        c->silence();
+        if (c->widget()) c->widget()->removeEventFilter(c);
+    }
+    window_.reset();  // the widgets go first: controls never touch a deleted widget
+    qDeleteAll(order_);
+}
+
+QWidget* Form::window() const { return window_.get(); }
+
+void Form::move(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    window_->move(int(std::lround(left / 15.0)), int(std::lround(top / 15.0)));
+    const QSize size(std::max(1, int(std::lround(width / 15.0))),
+                     std::max(1, int(std::lround(height / 15.0))));
+    window_->setFixedSize(size);
+    canvas_.resize(size);
+}
+
+void Form::centreOnScreen() {
+    const QSizeF screen = screenSizeTwips();
+    setPosition((screen.width() - width_) / 2, (screen.height() - height_) / 2);
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    window_->setWindowTitle(caption);
+}
+
+void Form::setBackColor(VbColor c) {
+    back_ = c;
+    window_->update();
+}
+
+void Form::setPicture(const Picture& p) {
+    picture_ = p;
+    window_->update();
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    border_ = style;
+    Qt::WindowFlags flags;
+    switch (style) {
+        case BorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
+        case BorderStyle::FixedSingle:
+        case BorderStyle::Sizable:
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+            break;
+        case BorderStyle::FixedDialog:
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+        case BorderStyle::FixedToolWindow:
+            flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+    }
+    if (!taskbar_ && style != BorderStyle::FixedToolWindow) {
+        flags &= ~Qt::WindowType_Mask;
+        flags |= Qt::Tool;
+    }
+    const bool wasVisible = window_->isVisible();
+    window_->setWindowFlags(flags);
+    if (wasVisible) window_->show();
+}
+
+void Form::setShowInTaskbar(bool v) {
+    taskbar_ = v;
+    setBorderStyle(border_);
+}
+
+void Form::show() {
+    if (!loaded_) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::hide() { window_->hide(); }
+
+bool Form::visible() const { return window_->isVisible(); }
+
+void Form::setEnabled(bool v) { window_->setEnabled(v); }
+
+bool Form::enabled() const { return window_->isEnabled(); }
+
+void Form::setFocus() {
+    if (!loaded_) return;
+    window_->activateWindow();
+    QWidget* target = window_->focusWidget();
+    if (!target || !target->isVisible() || !target->isEnabled() || target == window_.get()) {
+        target = nullptr;
+        for (Control* c : order_) {
+            QWidget* w = c->widget();
+            if (w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_.get()) &&
+                w->isEnabled()) {
+                target = w;
+                break;
+            }
+        }
+    }
+    (target ? target : window_.get())->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::hasFocus() const {
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == window_.get() || window_->isAncestorOf(f));
+}
+
+void Form::zOrder(int position) {
+    if (position == 0)
+        window_->raise();
+    else
+        window_->lower();
+}
+
+void Form::unload() { Forms::unload(this); }
+
+void Form::stopTimers() {
+    for (Control* c : order_)
+        if (c->kind() == Kind::Timer) static_cast<Timer*>(c)->stop();
+}
+
+void Form::silence() {
+    silenced_ = true;
+    for (Control* c : order_) c->silence();
+    stopTimers();
+}
+
+void Form::keyDown(int keyCode, int shift, bool fromControl) {
+    if (silenced_) return;
+    if (!fromControl || keyPreview_) Form_KeyDown(keyCode, shift);
+    if (silenced_) return;
+    if (keyCode == vk::Escape && cancel_ && cancel_->enabled() && cancel_->visible()) {
+        cancel_->click();
+    } else if (keyCode == vk::Return) {
+        // Enter presses the focused button, else the form's default button.
+        QWidget* focus = QApplication::focusWidget();
+        for (Control* c : order_) {
+            if (c->kind() == Kind::Button && c->widget() == focus) {
+                c->click();
+                return;
+            }
+        }
+        if (default_ && default_->enabled() && default_->visible()) default_->click();
+    }
+}
+
+void Form::keyUp(int keyCode, int shift, bool fromControl) {
+    if (silenced_) return;
+    if (!fromControl || keyPreview_) Form_KeyUp(keyCode, shift);
+}
+
+void Form::paintWindow(QPainter& p) {
+    p.fillRect(window_->rect(), toQColor(back_));
+    if (!picture_.isNull()) picture_.paint(p, QRectF(QPointF(0, 0), picture_.size()));
+    canvas_.paint(p);
+}
+
+// Controls -------------------------------------------------------------------------------
+
+QString Form::key(const QString& name, int index) {
+    return name.toLower() + QLatin1Char('#') + QString::number(index);
+}
+
+QWidget* Form::parentFor(Control* in) const {
+    return in && in->widget() ? in->widget() : window_.get();
+}
+
+void Form::addControl(Control* c) {
+    const QString k = key(c->name(), c->index());
+    if (byKey_.count(k))
+        qFatal("kit: form %s already has a control %s(%d)", qPrintable(name_),
+               qPrintable(c->name()), c->index());
+    byKey_[k] = c;
+    order_.append(c);
+}
+
+template <class T>
+T& Form::adopt(T* control) {
+    addControl(control);
+    return *control;
+}
+
+Label& Form::addLabel(const QString& n, int i, Control* in) { return adopt(new Label(*this, n, i, in)); }
+Shape& Form::addShape(const QString& n, int i, Control* in) { return adopt(new Shape(*this, n, i, in)); }
+Line& Form::addLine(const QString& n, int i, Control* in) { return adopt(new Line(*this, n, i, in)); }
+Image& Form::addImage(const QString& n, int i, Control* in) { return adopt(new Image(*this, n, i, in)); }
+PictureBox& Form::addPictureBox(const QString& n, int i, Control* in) {
+    return adopt(new PictureBox(*this, n, i, in));
+}
+Button& Form::addButton(const QString& n, int i, Control* in) {
+    return adopt(new Button(*this, n, i, in));
+}
+CheckBox& Form::addCheckBox(const QString& n, int i, Control* in) {
+    return adopt(new CheckBox(*this, n, i, in));
+}
+OptionButton& Form::addOptionButton(const QString& n, int i, Control* in) {
+    return adopt(new OptionButton(*this, n, i, in));
+}
+ComboBox& Form::addComboBox(const QString& n, int i, Control* in, int style) {
+    return adopt(new ComboBox(*this, n, i, in, style));
+}
+ListBox& Form::addListBox(const QString& n, int i, Control* in) {
+    return adopt(new ListBox(*this, n, i, in));
+}
+TextBox& Form::addTextBox(const QString& n, int i, Control* in) {
+    return adopt(new TextBox(*this, n, i, in));
+}
+Frame& Form::addFrame(const QString& n, int i, Control* in) { return adopt(new Frame(*this, n, i, in)); }
+Timer& Form::addTimer(const QString& n, int i) { return adopt(new Timer(*this, n, i, nullptr)); }
+
+bool Form::hasControl(const QString& name, int index) const {
+    return byKey_.count(key(name, index)) != 0;
+}
+
+Control& Form::control(const QString& name, int index) const {
+    auto it = byKey_.find(key(name, index));
+    if (it == byKey_.end())
+        qFatal("kit: form %s has no control %s(%d)", qPrintable(name_), qPrintable(name), index);
+    return *it->second;
+}
+
+template <class T>
+T& Form::typed(const QString& name, int index, Kind kind) const {
+    Control& c = control(name, index);
+    if (c.kind() != kind)
+        qFatal("kit: %s.%s is a %s, not a %s", qPrintable(name_), qPrintable(name),
+               qPrintable(kindName(c.kind())), qPrintable(kindName(kind)));
+    return static_cast<T&>(c);
+}
+
+Label& Form::label(const QString& n, int i) const { return typed<Label>(n, i, Kind::Label); }
+Shape& Form::shape(const QString& n, int i) const { return typed<Shape>(n, i, Kind::Shape); }
+Line& Form::line(const QString& n, int i) const { return typed<Line>(n, i, Kind::Line); }
+Image& Form::image(const QString& n, int i) const { return typed<Image>(n, i, Kind::Image); }
+PictureBox& Form::pictureBox(const QString& n, int i) const {
+    return typed<PictureBox>(n, i, Kind::PictureBox);
+}
+Button& Form::button(const QString& n, int i) const { return typed<Button>(n, i, Kind::Button); }
+CheckBox& Form::checkBox(const QString& n, int i) const {
+    return typed<CheckBox>(n, i, Kind::CheckBox);
+}
+OptionButton& Form::optionButton(const QString& n, int i) const {
+    return typed<OptionButton>(n, i, Kind::OptionButton);
+}
+ComboBox& Form::comboBox(const QString& n, int i) const {
+    return typed<ComboBox>(n, i, Kind::ComboBox);
+}
+ListBox& Form::listBox(const QString& n, int i) const { return typed<ListBox>(n, i, Kind::ListBox); }
+TextBox& Form::textBox(const QString& n, int i) const { return typed<TextBox>(n, i, Kind::TextBox); }
+Frame& Form::frame(const QString& n, int i) const { return typed<Frame>(n, i, Kind::Frame); }
+Timer& Form::timer(const QString& n, int i) const { return typed<Timer>(n, i, Kind::Timer); }
+
+QList<int> Form::indexes(const QString& name) const {
+    QList<int> out;
+    const QString lower = name.toLower();
+    for (Control* c : order_)
+        if (c->name().toLower() == lower && c->index() >= 0) out.append(c->index());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Control& Form::loadControl(const QString& name, int index) {
+    const QList<int> existing = indexes(name);
+    if (existing.isEmpty())
+        qFatal("kit: %s.%s is not a control array", qPrintable(name_), qPrintable(name));
+    if (hasControl(name, index))
+        qFatal("kit: %s.%s(%d) is already loaded", qPrintable(name_), qPrintable(name), index);
+    Control* c = control(name, existing.first()).cloneAs(index);
+    addControl(c);
+    return *c;
+}
+
+void Form::unloadControl(const QString& name, int index) {
+    auto it = byKey_.find(key(name, index));
+    if (it == byKey_.end()) return;
+    Control* c = it->second;
+    byKey_.erase(it);
+    order_.removeAll(c);
+    c->silence();
+    if (QWidget* w = c->widget()) {
+        w->hide();
+        w->deleteLater();
+    }
+    c->deleteLater();
+}
+
+QList<Control*> Form::controls() const { return order_; }
+
+// Drawing --------------------------------------------------------------------------------
+
+Canvas& Form::canvas() { return canvas_; }
+
+void Form::cls() {
+    canvas_.clear();
+    window_->update();
+}
+
+void Form::drawLine(double x1, double y1, double x2, double y2, VbColor color, int width) {
+    const double u = unitsPerPixel();
+    canvas_.line(x1 / u, y1 / u, x2 / u, y2 / u, color, width);
+    window_->update();
+}
+
+void Form::drawCircle(double cx, double cy, double radius, VbColor color, bool filled,
+                      VbColor fill) {
+    const double u = unitsPerPixel();
+    canvas_.circle(cx / u, cy / u, radius / u, color, filled, fill);
+    window_->update();
+}
+
+}  // namespace kit

@@ -1,0 +1,193 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Picture.h"
+
+class QWidget;
+
+namespace kit {
+
+class FormWindow;
+
+enum class BorderStyle {
+    None,          // no border, no title bar
+    FixedSingle,   // fixed border with a title bar
+    Sizable,
+    FixedDialog,   // dialog frame, title bar with only a close box
+    FixedToolWindow
+};
+
+// A fixed-size window built from a table of named controls. The window's own place and
+// size are in twips; its controls use the form's scale (twips, or pixels when the form
+// draws in pixels). Forms are loaded, shown and unloaded through Forms.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+    const QString& formName() const { return name_; }
+    QWidget* window() const;
+
+    // -- the window ---------------------------------------------------------------------
+    bool scalePixels() const { return pixels_; }
+    void setScalePixels(bool pixels) { pixels_ = pixels; }
+    double unitsPerPixel() const { return pixels_ ? 1.0 : 15.0; }
+
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setLeft(double twips) { move(twips, top_, width_, height_); }
+    void setTop(double twips) { move(left_, twips, width_, height_); }
+    void setWidth(double twips) { move(left_, top_, twips, height_); }
+    void setHeight(double twips) { move(left_, top_, width_, twips); }
+    void move(double left, double top, double width, double height);
+    void setPosition(double left, double top) { move(left, top, width_, height_); }
+    void centreOnScreen();
+    // Size of the drawing area in the form's scale units.
+    double scaleWidth() const { return width_ / 15.0 * unitsPerPixel(); }
+    double scaleHeight() const { return height_ / 15.0 * unitsPerPixel(); }
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    VbColor backColor() const { return back_; }
+    void setBackColor(VbColor c);
+    VbColor foreColor() const { return fore_; }
+    void setForeColor(VbColor c) { fore_ = c; }
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& f) { font_ = f; }
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& p);
+    void setPicture(const QString& name) { setPicture(Picture::load(name)); }
+
+    void setBorderStyle(BorderStyle style);
+    BorderStyle borderStyle() const { return border_; }
+    void setShowInTaskbar(bool v);
+    void setKeyPreview(bool v) { keyPreview_ = v; }
+    bool keyPreview() const { return keyPreview_; }
+    void setCancelButton(Control* c) { cancel_ = c; }
+    void setDefaultButton(Control* c) { default_ = c; }
+
+    void show();
+    void hide();
+    bool visible() const;
+    void setEnabled(bool v);
+    bool enabled() const;
+    // Activates the window and gives the focus to its last or first focusable control,
+    // or to the form itself when it has none.
+    void setFocus();
+    bool hasFocus() const;
+    void zOrder(int position = 0);
+    bool isLoaded() const { return loaded_; }
+    // Unloads this form (safe inside its own handlers: deletion waits for the event loop).
+    void unload();
+
+    // -- controls -----------------------------------------------------------------------
+    Label& addLabel(const QString& name, int index = -1, Control* in = nullptr);
+    Shape& addShape(const QString& name, int index = -1, Control* in = nullptr);
+    Line& addLine(const QString& name, int index = -1, Control* in = nullptr);
+    Image& addImage(const QString& name, int index = -1, Control* in = nullptr);
+    PictureBox& addPictureBox(const QString& name, int index = -1, Control* in = nullptr);
+    Button& addButton(const QString& name, int index = -1, Control* in = nullptr);
+    CheckBox& addCheckBox(const QString& name, int index = -1, Control* in = nullptr);
+    OptionButton& addOptionButton(const QString& name, int index = -1, Control* in = nullptr);
+    ComboBox& addComboBox(const QString& name, int index = -1, Control* in = nullptr,
+                          int style = ComboDropDown);
+    ListBox& addListBox(const QString& name, int index = -1, Control* in = nullptr);
+    TextBox& addTextBox(const QString& name, int index = -1, Control* in = nullptr);
+    Frame& addFrame(const QString& name, int index = -1, Control* in = nullptr);
+    Timer& addTimer(const QString& name, int index = -1);
+
+    // Lookup by name, letter case ignored; index -1 for a control that is not an array.
+    // An unknown name or a control of another kind stops the program: it is a mistake
+    // in the code, never something to pass over.
+    Control& control(const QString& name, int index = -1) const;
+    bool hasControl(const QString& name, int index = -1) const;
+    Label& label(const QString& name, int index = -1) const;
+    Shape& shape(const QString& name, int index = -1) const;
+    Line& line(const QString& name, int index = -1) const;
+    Image& image(const QString& name, int index = -1) const;
+    PictureBox& pictureBox(const QString& name, int index = -1) const;
+    Button& button(const QString& name, int index = -1) const;
+    CheckBox& checkBox(const QString& name, int index = -1) const;
+    OptionButton& optionButton(const QString& name, int index = -1) const;
+    ComboBox& comboBox(const QString& name, int index = -1) const;
+    ListBox& listBox(const QString& name, int index = -1) const;
+    TextBox& textBox(const QString& name, int index = -1) const;
+    Frame& frame(const QString& name, int index = -1) const;
+    Timer& timer(const QString& name, int index = -1) const;
+    // The indexes of a control array, in ascending order.
+    QList<int> indexes(const QString& name) const;
+    // A new element of a control array at run time: a hidden copy of its lowest element.
+    Control& loadControl(const QString& name, int index);
+    void unloadControl(const QString& name, int index);
+    QList<Control*> controls() const;
+
+    // -- drawing on the form (in its scale units) ----------------------------------------
+    Canvas& canvas();
+    void cls();
+    void drawLine(double x1, double y1, double x2, double y2, VbColor color, int width = 1);
+    void drawCircle(double cx, double cy, double radius, VbColor color, bool filled = false,
+                    VbColor fill = 0);
+
+    // -- events -------------------------------------------------------------------------
+    virtual void Form_Load() {}
+    virtual void Form_Unload(bool& /*cancel*/) {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_LostFocus() {}
+    virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/) {}
+    virtual void Form_KeyUp(int /*keyCode*/, int /*shift*/) {}
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+    virtual void Form_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+
+    // Used by the kit.
+    void addControl(Control* c);
+    void keyDown(int keyCode, int shift, bool fromControl);
+    void keyUp(int keyCode, int shift, bool fromControl);
+    void markLoaded(bool v) { loaded_ = v; }
+    void stopTimers();
+    void silence();
+    bool silenced() const { return silenced_; }
+    void paintWindow(class QPainter& p);
+    QWidget* parentFor(Control* in) const;
+
+private:
+    static QString key(const QString& name, int index);
+    template <class T>
+    T& typed(const QString& name, int index, Kind kind) const;
+    template <class T>
+    T& adopt(T* control);
+
+    QString name_;
+    std::unique_ptr<FormWindow> window_;
+    bool pixels_ = false;
+    double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    QString caption_;
+    VbColor back_ = kButtonFace;
+    VbColor fore_ = kButtonText;
+    FontSpec font_;
+    Picture picture_;
+    BorderStyle border_ = BorderStyle::Sizable;
+    bool taskbar_ = true;
+    bool keyPreview_ = false;
+    bool loaded_ = false;
+    bool silenced_ = false;
+    QPointer<Control> cancel_;
+    QPointer<Control> default_;
+    std::map<QString, Control*> byKey_;  // "name#index", lower case
+    QList<Control*> order_;              // creation order
+    Canvas canvas_;
+};
+
+}  // namespace kit

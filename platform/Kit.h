@@ -1,0 +1,17 @@
+#pragma once
+// Everything the rest of the program uses of the platform layer.
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/Control.h"
+#include "platform/Controls.h"
+#include "platform/Files.h"
+#include "platform/Form.h"
+#include "platform/Forms.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+#include "platform/Prompts.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Wait.h"

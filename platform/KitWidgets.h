@@ -1,0 +1,58 @@
+#pragma once
+// The Qt widgets behind the kit's controls and forms. Internal to the kit.
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace kit {
+
+class Control;
+class Form;
+
+// A widget that its control paints (labels, shapes, lines, images, picture boxes, frames).
+class PaintedWidget : public QWidget {
+public:
+    PaintedWidget(Control* owner, bool takesMouse);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Control* owner_;
+};
+
+class ButtonWidget : public QAbstractButton {
+public:
+    explicit ButtonWidget(Control* owner);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Control* owner_;
+};
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form* form);
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool keyIsForForm() const;
+    Form* form_;
+    bool pressed_ = false;
+};
+
+int shiftState(Qt::KeyboardModifiers m);
+int mouseButton(Qt::MouseButtons b);
+
+}  // namespace kit

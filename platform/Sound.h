@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace kit {
+
+// Plays WAV files by path, one sound at a time: a new sound cuts the one playing.
+// Synchronous play holds the program for the sound's length (read from the WAV header);
+// asynchronous play returns at once. A missing file, or a machine without an audio
+// device, plays nothing and goes on.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString& path, bool synchronous) = 0;
+    virtual void stop() = 0;
+};
+
+SoundPlayer& soundPlayer();
+// Installs a player (tests install a RecordingSoundPlayer); returns the old one.
+std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> player);
+
+// Length in seconds of a PCM WAV file from its header; 0 when it cannot be read.
+double wavDuration(const QString& path);
+
+// Holds the program (without processing events) for `seconds` of program time.
+void holdFor(double seconds);
+
+class QtSoundPlayer : public SoundPlayer {
+public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+    void play(const QString& path, bool synchronous) override;
+    void stop() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// Records what was played; optionally holds for synchronous sounds like the real one.
+class RecordingSoundPlayer : public SoundPlayer {
+public:
+    struct Played {
+        QString file;  // file name without folder
+        bool synchronous;
+    };
+    void play(const QString& path, bool synchronous) override;
+    void stop() override {}
+
+    std::vector<Played> played;
+    bool holdSynchronous = false;
+    QStringList files() const;
+    void clear() { played.clear(); }
+};
+
+}  // namespace kit

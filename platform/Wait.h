@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+namespace kit {
+
+// Thrown by a game wait when the running game has been abandoned. It is thrown in the
+// game's own frames after the event pump returns, never from inside an event handler,
+// and the set-up form's Play handler catches it.
+struct GameAbandoned {};
+
+class Wait {
+public:
+    // Processes window events, blocking until the next event, until `done` is true.
+    // Never spins: a wait for a key costs nothing while no event arrives.
+    static void pumpUntil(const std::function<bool()>& done);
+    // Processes events until `seconds` of program time have passed or `done` is true.
+    static void pumpFor(double seconds, const std::function<bool()>& done = {});
+    // Processes the events already pending and returns at once.
+    static void pumpPending();
+
+    // The sticky "game abandoned" state, set from the menu bar and cleared when a game
+    // starts. Every game wait honours it.
+    static bool abandoned();
+    static void setAbandoned(bool value);
+
+    // Game waits: as above, but they throw GameAbandoned once the game is abandoned.
+    static void gameWaitUntil(const std::function<bool()>& done);
+    static void gamePause(double seconds);
+    static void throwIfAbandoned();
+};
+
+}  // namespace kit

@@ -1,0 +1,17 @@
+#pragma once
+#include <QWidget>
+
+namespace testenv {
+
+// Presses keys as the board does: key events to the window that has the focus,
+// translated from the virtual-key codes of the key files.
+class TestBoard {
+public:
+    static void keyDown(int virtualKey);
+    static void keyUp(int virtualKey);
+    static void tap(int virtualKey);  // down, then up
+    // The widget that receives the next key (the focused one, else the active window).
+    static QWidget* target();
+};
+
+}  // namespace testenv

@@ -1,0 +1,88 @@
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Kit.h"
+
+namespace testenv {
+
+void copyAssets(const QString& target) {
+    const QString source = QStringLiteral(DARTS_ASSETS_DIR);
+    QDir src(source);
+    for (const QString& entry : src.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString from = source + QLatin1Char('/') + entry;
+        const QString to = target + QLatin1Char('/') + entry;
+        if (entry == QLatin1String("sounds") || entry == QLatin1String("pictures")) {
+            QFile::link(from, to);
+            continue;
+        }
+        if (QFileInfo(from).isFile()) {
+            QFile::copy(from, to);
+            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+            continue;
+        }
+        QDir().mkpath(to);
+        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = QDir(from).relativeFilePath(path);
+            if (it.fileInfo().isDir()) {
+                QDir().mkpath(to + QLatin1Char('/') + rel);
+            } else {
+                QFile::copy(path, to + QLatin1Char('/') + rel);
+                QFile::setPermissions(to + QLatin1Char('/') + rel,
+                                      QFile::ReadOwner | QFile::WriteOwner);
+            }
+        }
+    }
+    QDir().mkpath(target + QStringLiteral("/stats"));
+}
+
+void ProgramTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    copyAssets(dir_.path());
+    kit::ProgramFolder::set(dir_.path());
+    kit::Clock::setTimeScale(kTimeScale);
+    kit::Random::seed(20261217);
+    auto rec = std::make_unique<kit::RecordingSoundPlayer>();
+    sounds_ = rec.get();
+    kit::setSoundPlayer(std::move(rec));
+    kit::setFatalHandler([](const QString& path, const QString& problem) {
+        throw FatalFileError(path, problem);
+    });
+    kit::setQuitHandler([] { throw ProgramQuit{}; });
+    kit::Wait::setAbandoned(false);
+}
+
+void ProgramTest::TearDown() {
+    kit::Forms::destroyAll();
+    kit::Picture::clearCache();
+    kit::setFatalHandler({});
+    kit::setQuitHandler({});
+    kit::setInputBoxHandler({});
+    kit::setTodayHandler({});
+    kit::Clock::setTimeScale(1.0);
+    kit::Wait::setAbandoned(false);
+}
+
+QString ProgramTest::file(const QString& relative) const {
+    return dir_.path() + QLatin1Char('/') + relative;
+}
+
+QByteArray ProgramTest::readBytes(const QString& relative) const {
+    QFile f(file(relative));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void ProgramTest::writeBytes(const QString& relative, const QByteArray& bytes) const {
+    QFile f(file(relative));
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+}  // namespace testenv
