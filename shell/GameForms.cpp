@@ -1,0 +1,23 @@
+#include "shell/GameForms.h"
+
+#include "core/GameState.h"
+#include "platform/Wait.h"
+
+GameSetupForm* CurrentSetupForm() { return dynamic_cast<GameSetupForm*>(G.SetupForm.find()); }
+
+void ActivateDisplayForm() {
+    if (kit::Form* f = G.DisplayForm.find()) f->Form_Activate();
+}
+
+bool RunGameLoop(const std::function<void()>& loop) {
+    kit::Wait::setAbandoned(false);
+    bool completed = true;
+    try {
+        loop();
+    } catch (const kit::GameAbandoned&) {
+        completed = false;
+    }
+    if (kit::Wait::abandoned()) completed = false;
+    kit::Wait::setAbandoned(false);
+    return completed;
+}
