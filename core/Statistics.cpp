@@ -1,0 +1,204 @@
+#include "core/Statistics.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameState.h"
+#include "core/SettingsFormat.h"
+#include "platform/Files.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+StatsNotice g_notice;
+
+void tellNotSaved(const QString& path, const QString& problem) {
+    if (g_notice)
+        g_notice(path, problem);
+    else
+        qWarning("Statistics not saved: %s: %s", qPrintable(path), qPrintable(problem));
+}
+
+bool unsafeInFileName(QChar c, bool first) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F) return true;
+    if (first && u == u'.') return true;
+    return QStringView(u"\\/:*?\"<>|%").contains(c);
+}
+
+int hexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    return -1;
+}
+
+QString seasonFolderPath() {
+    return kit::ProgramFolder::path() + QStringLiteral("/stats/") + G.StatsSeason;
+}
+
+}  // namespace
+
+void AddStat(std::int16_t player, std::int16_t stat, std::int16_t value, bool add) {
+    double& slot = G.GameStats(player, G.GameIndex, stat);
+    if (add)
+        slot += value;
+    else if (slot <= value)
+        slot = value;
+}
+
+bool IsListedPlayer(const QString& name) {
+    // The roster's empty entries hold no player: an empty name is nobody's.
+    if (name.isEmpty()) return false;
+    for (const QString& listed : G.PlayerList)
+        if (listed == name) return true;
+    return false;
+}
+
+QString EncodeStatsName(const QString& playerName) {
+    QString out;
+    out.reserve(playerName.size());
+    for (int i = 0; i < playerName.size(); ++i) {
+        const QChar c = playerName[i];
+        if (unsafeInFileName(c, i == 0))
+            out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString DecodeStatsName(const QString& encoded) {
+    QString out;
+    out.reserve(encoded.size());
+    for (int i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == QLatin1Char('%') && i + 2 < encoded.size() &&
+            hexValue(encoded[i + 1]) >= 0 && hexValue(encoded[i + 2]) >= 0) {
+            out += QChar(char16_t(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2])));
+            i += 2;
+        } else {
+            out += encoded[i];
+        }
+    }
+    return out;
+}
+
+QString StatsFile(const QString& playerName, const QString& season) {
+    return kit::ProgramFolder::path() + QStringLiteral("/stats/") + season + QLatin1Char('/') +
+           EncodeStatsName(playerName) + QStringLiteral(".sta");
+}
+
+QByteArray StatsFileBytes(const StatsTable& table) {
+    QString text;
+    for (const auto& row : table) {
+        for (double v : row) text += SettingsNumber(v);
+        text += QStringLiteral("\r\r\n");
+    }
+    return kit::toFileText(text);
+}
+
+bool ReadStatsFile(const QString& path, StatsTable* table, QString* problem) {
+    auto fail = [problem](const QString& why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    QByteArray bytes;
+    if (!kit::readFile(path, &bytes)) return fail(QStringLiteral("The file cannot be read."));
+    const QList<QByteArray> lines = bytes.split('\n');
+    StatsTable t{};
+    for (int row = 0; row < kStatRows; ++row) {
+        if (row >= lines.size())
+            return fail(
+                QStringLiteral("The file ends before row %1 of %2.").arg(row + 1).arg(kStatRows));
+        QByteArray line = lines[row];
+        for (char& ch : line)
+            if (ch == '\r' || ch == '\t' || ch == ',') ch = ' ';
+        const QList<QByteArray> fields = line.split(' ');
+        int slot = 0;
+        for (const QByteArray& field : fields) {
+            if (field.isEmpty()) continue;
+            if (slot == kStatSlots) break;  // the rest of the row is skipped
+            bool isNumber = false;
+            const double v = kit::leadingNumber(kit::fromFileText(field), &isNumber);
+            if (!isNumber)
+                return fail(
+                    QStringLiteral("Row %1 holds text where a number belongs.").arg(row + 1));
+            t[row][slot++] = v;
+        }
+        if (slot < kStatSlots)
+            return fail(
+                QStringLiteral("Row %1 holds fewer than %2 numbers.").arg(row + 1).arg(kStatSlots));
+    }
+    *table = t;
+    return true;
+}
+
+bool CreateStatsFile(const QString& path) {
+    return kit::writeFileAtomic(path, StatsFileBytes(StatsTable{}));
+}
+
+void setStatsNotice(StatsNotice notice) {
+    g_notice = std::move(notice);
+}
+
+void SavePlayerStats(std::int16_t player) {
+    if (player < 1 || player > 8 || G.GameIndex < 0 || G.GameIndex >= kStatRows) return;
+    const QString folder = seasonFolderPath();
+    if (!kit::folderExists(folder) && !kit::makeFolder(folder)) {
+        tellNotSaved(folder, QStringLiteral("The season folder cannot be created."));
+        return;
+    }
+    const QString name = G.PlayerName[player];
+    if (!IsListedPlayer(name)) return;
+
+    const QString path = StatsFile(name, G.StatsSeason);
+    StatsTable t{};
+    if (QFileInfo::exists(path)) {
+        QString problem;
+        if (!ReadStatsFile(path, &t, &problem)) {
+            tellNotSaved(path, problem + QStringLiteral(" It has been left as it is."));
+            return;
+        }
+    } else if (!CreateStatsFile(path)) {
+        tellNotSaved(path, QStringLiteral("The statistics file cannot be created."));
+        return;
+    }
+
+    auto& row = t[std::size_t(G.GameIndex)];
+    for (int slot = 0; slot < kStatSlots; ++slot) {
+        const double figure = G.GameStats(player, G.GameIndex, slot);
+        if (slot < kFirstMaxSlot)
+            row[std::size_t(slot)] += figure;
+        else if (figure > row[std::size_t(slot)])
+            row[std::size_t(slot)] = figure;
+    }
+    if (!kit::writeFileAtomic(path, StatsFileBytes(t)))
+        tellNotSaved(path, QStringLiteral("The statistics file cannot be written."));
+}
+
+QString SeasonFolder(int startMonth, int year, int month) {
+    if (startMonth == 1) return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    if (month >= startMonth) return QStringLiteral("%1_%2").arg(year).arg(year + 1);
+    return QStringLiteral("%1_%2").arg(year - 1).arg(year);
+}
+
+QString WorkOutStatsSeason() {
+    const QString today = kit::todayShortDate();
+    const int year = int(kit::leadingNumber(today.right(4)));
+    const int month = int(kit::leadingNumber(today.left(2)));
+    const double start = G.StatSettings[0].toNumber();
+    // A start month that is not a whole month number (a damaged settings file) compares
+    // as the number it holds, as the rule says; only 1 means seasons of one year.
+    const int startMonth = start == 1.0 ? 1 : int(std::ceil(std::clamp(start, -1.0, 13.0)));
+    return SeasonFolder(startMonth, year, month);
+}
+
+QString SeasonMonthName(int month) {
+    static const char* const names[] = {"Jan",  "Feb", "Mar", "Apr", "May", "June",
+                                        "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (month < 1 || month > 12) return {};
+    return QString::fromLatin1(names[month - 1]);
+}

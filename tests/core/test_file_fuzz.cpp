@@ -1,0 +1,142 @@
+#include <QDir>
+#include <QFile>
+#include <random>
+
+#include "core/ComputerSettings.h"
+#include "core/GameHelpers.h"
+#include "core/Roster.h"
+#include "core/SettingsFiles.h"
+#include "core/Statistics.h"
+#include "support/CoreTest.h"
+
+// Every reader of a data file, fed random and cut-off contents: it may refuse a file (the
+// files the program cannot run without end it with a message), but it never crashes and
+// never leaves a setting out of its range.
+namespace {
+
+class FileFuzzTest : public testenv::CoreTest {
+protected:
+    std::mt19937 rng{4711};
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    // Bytes drawn mostly from what the files hold, with some of everything else.
+    QByteArray noise(int maxLength) {
+        static const QByteArray common = " 0123456789-+.,\r\n\r\nTrueFalseE:x\"";
+        QByteArray out;
+        const int n = below(maxLength + 1);
+        for (int i = 0; i < n; ++i)
+            out += below(8) == 0 ? char(below(256)) : common[below(int(common.size()))];
+        return out;
+    }
+
+    // A valid file cut short, or with a few bytes changed.
+    QByteArray damage(const QByteArray& good) {
+        QByteArray out = good.left(below(int(good.size()) + 1));
+        if (below(2) && !out.isEmpty())
+            for (int k = below(4); k >= 0; --k) out[below(int(out.size()))] = char(below(256));
+        return out;
+    }
+
+    QByteArray contents(const QByteArray& good) { return below(2) ? noise(400) : damage(good); }
+
+    // Runs `read` on `cases` contents of one file; a FatalFileError is an allowed answer.
+    template <class Read, class Check>
+    void fuzz(const QString& rel, int cases, Read read, Check check) {
+        const QByteArray good = readBytes(rel);
+        for (int i = 0; i < cases; ++i) {
+            resetGameState();
+            const QByteArray bytes = contents(good);
+            writeBytes(rel, bytes);
+            try {
+                read();
+            } catch (const testenv::FatalFileError&) {
+                continue;
+            }
+            check(bytes);
+            if (HasFailure()) {
+                ADD_FAILURE() << rel.toStdString() << " case " << i << ": "
+                              << bytes.toHex().toStdString();
+                return;
+            }
+        }
+        writeBytes(rel, good);
+    }
+};
+
+TEST_F(FileFuzzTest, DefaultsStatSettingsAndTheDelay) {
+    fuzz(
+        QStringLiteral("Defaults/Football.dat"), 150, [] { LoadGameDefaults(3); },
+        [](const QByteArray&) { SaveGameDefaults(3); });
+    fuzz(
+        QStringLiteral("game/time.txt"), 100, [] { LoadRemoveDartsDelay(); },
+        [](const QByteArray&) {});
+    writeBytes("game/statset.txt",
+               " 5 \r\nMay\r\nTrue\r\n 1 \r\n\r\n'01 GAMES\r\nS0\r\n 0 \r\n 0 \r\n 0 \r\n");
+    fuzz(
+        QStringLiteral("game/statset.txt"), 150, [] { LoadStatSettings(); },
+        [](const QByteArray&) { SaveStatSettings(); });
+}
+
+TEST_F(FileFuzzTest, ComputerSettingsAlwaysEndInRange) {
+    LoadComputerSettings();  // writes the default file to start from
+    fuzz(
+        QStringLiteral("game/computer.txt"), 200, [] { LoadComputerSettings(); },
+        [](const QByteArray&) {
+            for (int skill = 1; skill <= 9; ++skill) {
+                EXPECT_GE(G.CompHitArea[skill], kMinHitArea);
+                EXPECT_LE(G.CompHitArea[skill], kMaxHitArea);
+            }
+            EXPECT_GE(G.CompShotDelay, kMinShotDelay);
+            EXPECT_LE(G.CompShotDelay, kMaxShotDelay);
+            EXPECT_GE(G.CompDynamicRange, kMinDynamicRange);
+            EXPECT_LE(G.CompDynamicRange, kMaxDynamicRange);
+        });
+}
+
+TEST_F(FileFuzzTest, TheRosterHoldsNamesWithoutCommasOrLineBreaks) {
+    fuzz(
+        QStringLiteral("game/names.txt"), 200, [] { LoadPlayerList(); },
+        [](const QByteArray&) {
+            bool ended = false;
+            for (const QString& name : G.PlayerList) {
+                if (name.isEmpty()) ended = true;
+                EXPECT_TRUE(name.isEmpty() || (!ended && IsStorableName(name)))
+                    << name.toStdString();
+            }
+        });
+}
+
+TEST_F(FileFuzzTest, StatisticsFilesAreMergedOrLeftAlone) {
+    QStringList notices;
+    setStatsNotice([&](const QString&, const QString& problem) { notices << problem; });
+    G.StatsSeason = QStringLiteral("2026");
+    QDir().mkpath(file("stats/2026"));
+    ASSERT_TRUE(CreateStatsFile(file("stats/2026/Ann.sta")));
+    fuzz(
+        QStringLiteral("stats/2026/Ann.sta"), 200,
+        [&] {
+            G.StatsSeason = QStringLiteral("2026");
+            G.PlayerList[0] = G.PlayerName[1] = QStringLiteral("Ann");
+            G.GameIndex = int16(below(7));
+            AddStat(1, int16(below(21)), 5, below(2) == 0);
+            notices.clear();
+            SavePlayerStats(1);
+        },
+        [&](const QByteArray& before) {
+            StatsTable t{};
+            if (notices.isEmpty())
+                EXPECT_TRUE(ReadStatsFile(file("stats/2026/Ann.sta"), &t));
+            else
+                EXPECT_EQ(readBytes("stats/2026/Ann.sta"), before);
+        });
+    setStatsNotice({});
+}
+
+TEST_F(FileFuzzTest, KickPaths) {
+    fuzz(
+        QStringLiteral("data/FootballPos.dat"), 100, [] { LoadKickPaths(); },
+        [](const QByteArray&) {});
+}
+
+}  // namespace
