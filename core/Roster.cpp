@@ -28,8 +28,13 @@ void LoadPlayerList() {
 }
 
 bool IsStorableName(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char(',')) &&
-           !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
+    // Blanks around a value are dropped when it is read, so a name of blanks would read
+    // as the blank line that ends the roster; a leading double quote would open a quoted
+    // value that runs on over the following names.
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('"')) &&
+           !name.contains(QLatin1Char(',')) && !name.contains(QLatin1Char('\r')) &&
+           !name.contains(QLatin1Char('\n'));
 }
 
 bool AddKnownPlayer(const QString& name) {

@@ -7,8 +7,9 @@
 // Reads the roster into PlayerList (entries after the names read keep what they held).
 void LoadPlayerList();
 
-// Whether a name can be kept in the roster file and read back as the same one name:
-// not empty, and holding no comma or line break (those would split it in two).
+// Whether a name can be kept in the roster file and read back as one name without
+// disturbing the names after it: not empty or only blanks, not beginning with a double
+// quote, and holding no comma or line break (those would split it in two).
 bool IsStorableName(const QString& name);
 
 // Appends a name to the roster file, to PlayerList and to the per-player board table

@@ -87,7 +87,9 @@ QString DecodeStatsName(const QString& encoded) {
 }
 
 QString StatsFile(const QString& playerName, const QString& season) {
-    return kit::ProgramFolder::path() + QStringLiteral("/stats/") + season + QLatin1Char('/') +
+    // An empty season is the archive: the files lying directly in "\stats\".
+    const QString folder = season.isEmpty() ? QString() : season + QLatin1Char('/');
+    return kit::ProgramFolder::path() + QStringLiteral("/stats/") + folder +
            EncodeStatsName(playerName) + QStringLiteral(".sta");
 }
 

@@ -35,7 +35,8 @@ bool CreateStatsFile(const QString& path);
 // leading '.'), are written %XX (two hex digits). The encoding is reversible.
 QString EncodeStatsName(const QString& playerName);
 QString DecodeStatsName(const QString& encoded);
-// The statistics file of a player in a season folder, e.g. StatsFile("Bob", "2026_2027").
+// The statistics file of a player in a season folder, e.g. StatsFile("Bob", "2026_2027");
+// an empty season names the archive, the files lying directly in "\stats\".
 QString StatsFile(const QString& playerName, const QString& season);
 
 // The statistics file's text and its reader. ReadStatsFile is false (and says why in

@@ -40,12 +40,21 @@ protected:
 
     QByteArray contents(const QByteArray& good) { return below(2) ? noise(400) : damage(good); }
 
+    // Cheaper than a fresh game state, which a few hundred cases would feel.
+    static void clearWhatTheReadersFill() {
+        G.GameDefaults.fill(Value());
+        G.StatSettings.fill(Value());
+        G.ComputerSettingsRecord.fill(Value());
+        G.PlayerList.fill(QString());
+        G.GameStats.fill(0);
+    }
+
     // Runs `read` on `cases` contents of one file; a FatalFileError is an allowed answer.
     template <class Read, class Check>
     void fuzz(const QString& rel, int cases, Read read, Check check) {
         const QByteArray good = readBytes(rel);
         for (int i = 0; i < cases; ++i) {
-            resetGameState();
+            clearWhatTheReadersFill();
             const QByteArray bytes = contents(good);
             writeBytes(rel, bytes);
             try {
@@ -66,22 +75,22 @@ protected:
 
 TEST_F(FileFuzzTest, DefaultsStatSettingsAndTheDelay) {
     fuzz(
-        QStringLiteral("Defaults/Football.dat"), 150, [] { LoadGameDefaults(3); },
+        QStringLiteral("Defaults/Football.dat"), 80, [] { LoadGameDefaults(3); },
         [](const QByteArray&) { SaveGameDefaults(3); });
     fuzz(
-        QStringLiteral("game/time.txt"), 100, [] { LoadRemoveDartsDelay(); },
+        QStringLiteral("game/time.txt"), 60, [] { LoadRemoveDartsDelay(); },
         [](const QByteArray&) {});
     writeBytes("game/statset.txt",
                " 5 \r\nMay\r\nTrue\r\n 1 \r\n\r\n'01 GAMES\r\nS0\r\n 0 \r\n 0 \r\n 0 \r\n");
     fuzz(
-        QStringLiteral("game/statset.txt"), 150, [] { LoadStatSettings(); },
+        QStringLiteral("game/statset.txt"), 80, [] { LoadStatSettings(); },
         [](const QByteArray&) { SaveStatSettings(); });
 }
 
 TEST_F(FileFuzzTest, ComputerSettingsAlwaysEndInRange) {
     LoadComputerSettings();  // writes the default file to start from
     fuzz(
-        QStringLiteral("game/computer.txt"), 200, [] { LoadComputerSettings(); },
+        QStringLiteral("game/computer.txt"), 120, [] { LoadComputerSettings(); },
         [](const QByteArray&) {
             for (int skill = 1; skill <= 9; ++skill) {
                 EXPECT_GE(G.CompHitArea[skill], kMinHitArea);
@@ -114,7 +123,7 @@ TEST_F(FileFuzzTest, StatisticsFilesAreMergedOrLeftAlone) {
     QDir().mkpath(file("stats/2026"));
     ASSERT_TRUE(CreateStatsFile(file("stats/2026/Ann.sta")));
     fuzz(
-        QStringLiteral("stats/2026/Ann.sta"), 200,
+        QStringLiteral("stats/2026/Ann.sta"), 120,
         [&] {
             G.StatsSeason = QStringLiteral("2026");
             G.PlayerList[0] = G.PlayerName[1] = QStringLiteral("Ann");

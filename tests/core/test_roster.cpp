@@ -89,7 +89,7 @@ TEST_F(RosterTest, AddingAPlayerAppendsToTheFileTheRosterAndTheBoardTable) {
 TEST_F(RosterTest, NamesThatWouldNotReadBackAndAFullRosterAreRefused) {
     LoadPlayerList();
     const QByteArray before = readBytes("game/names.txt");
-    for (const char* bad : {"Smith, John", "", "two\r\nlines"})
+    for (const char* bad : {"Smith, John", "", "   ", "two\r\nlines", "\"Quoted"})
         EXPECT_FALSE(AddKnownPlayer(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(readBytes("game/names.txt"), before);
     EXPECT_EQ(roster().size(), 4);

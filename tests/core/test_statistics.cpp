@@ -142,6 +142,8 @@ TEST_F(StatisticsTest, NamesThatLookLikePathsStayInsideTheSeasonFolder) {
     EXPECT_EQ(EncodeStatsName(QStringLiteral("..\\x")), QStringLiteral("%2E.%5Cx"));
     EXPECT_EQ(EncodeStatsName(QStringLiteral("Mary Ann.B")), QStringLiteral("Mary Ann.B"));
     EXPECT_EQ(DecodeStatsName(QStringLiteral("100%")), QStringLiteral("100%"));
+    EXPECT_EQ(StatsFile(QStringLiteral("a/b"), QString()),
+              folder() + QStringLiteral("/stats/a%2Fb.sta"));
 }
 
 TEST_F(StatisticsTest, ADamagedFileIsReportedAndLeftWhileTheOthersAreSaved) {
