@@ -89,7 +89,10 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 // Form -----------------------------------------------------------------------------------
 
-Form::Form(const QString& name) : name_(name), window_(std::make_unique<FormWindow>(this)) {
+Form::Form(const QString& name) : name_(name) {
+    // Made here, once every member has its value: the window sends itself events while it
+    // is being built, and its event handler reads the form's state.
+    window_ = std::make_unique<FormWindow>(this);
     window_->setObjectName(name);
     setObjectName(name);
     setBorderStyle(BorderStyle::Sizable);

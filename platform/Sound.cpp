@@ -43,7 +43,7 @@ double wavDuration(const QString& path) {
     while (pos + 8 <= data.size()) {
         const QByteArray id = data.mid(pos, 4);
         const quint32 size = qFromLittleEndian<quint32>(data.constData() + pos + 4);
-        if (id == "fmt " && pos + 16 <= data.size())
+        if (id == "fmt " && pos + 20 <= data.size())
             byteRate = qFromLittleEndian<quint32>(data.constData() + pos + 8 + 8);
         if (id == "data") {
             if (byteRate == 0) return 0.0;

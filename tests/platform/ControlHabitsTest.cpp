@@ -1,0 +1,148 @@
+// The habits of the original toolkit that the forms rely on.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QtTest/QTest>
+#include <string>
+#include <vector>
+
+#include "ProbeForm.h"
+#include "platform/Kit.h"
+#include "support/TestBoard.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using kit::Forms;
+using testenv::frmProbe;
+
+class ControlHabits : public testenv::ProgramTest {};
+
+TEST_F(ControlHabits, CheckBoxValueSetFromCodeClicksOnlyWhenItChanges) {
+    auto& f = Forms::get<frmProbe>();
+    auto& chk = f.addCheckBox("chkSound").at(150, 150, 2000, 300).text("Sound");
+    std::vector<int> seen;  // the value the click handler finds
+    chk.onClick = [&] { seen.push_back(chk.value()); };
+
+    chk.setValue(1);
+    chk.setValue(1);
+    chk.set(QStringLiteral("Value"), 0);
+    chk.setValue(0);
+    chk.setValue(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+
+    // A player's click toggles the value and raises the handler once.
+    ASSERT_TRUE(testenv::showActive(f));
+    QTest::mouseClick(chk.widget(), Qt::LeftButton, {}, QPoint(6, chk.widget()->height() / 2));
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(chk.value(), 0);
+    EXPECT_EQ(static_cast<QCheckBox*>(chk.widget())->checkState(), Qt::Unchecked);
+}
+
+TEST_F(ControlHabits, OptionButtonsSetFromCodeClickAndExcludeOnlyWithinTheirContainer) {
+    auto& f = Forms::get<frmProbe>();
+    auto& optA = f.addOptionButton("optA").at(150, 150, 1500, 300);
+    auto& optB = f.addOptionButton("optB").at(150, 500, 1500, 300);
+    auto& fra = f.addFrame("fraPlayers").at(2000, 150, 2500, 1500);
+    auto& optC = f.addOptionButton("optC", -1, &fra).at(150, 300, 1500, 300);
+    auto& optD = f.addOptionButton("optD", -1, &fra).at(150, 700, 1500, 300);
+    std::vector<QString> clicks;
+    for (kit::OptionButton* o : {&optA, &optB, &optC, &optD})
+        o->onClick = [&clicks, o] { clicks.push_back(o->name()); };
+
+    optA.setValue(true);
+    optC.setValue(true);
+    EXPECT_TRUE(optA.value());  // another container's choice leaves this one alone
+    EXPECT_TRUE(optC.value());
+
+    optB.setValue(true);
+    EXPECT_FALSE(optA.value());
+    EXPECT_TRUE(optB.value());
+    EXPECT_TRUE(optC.value());
+
+    optD.set(QStringLiteral("value"), true);
+    EXPECT_FALSE(optC.value());
+    EXPECT_TRUE(optD.value());
+    EXPECT_TRUE(optB.value());
+    EXPECT_EQ(clicks, (std::vector<QString>{"optA", "optC", "optB", "optD"}));
+
+    // Clearing the chosen option from code leaves none chosen and raises nothing.
+    optD.setValue(false);
+    EXPECT_FALSE(optC.value());
+    EXPECT_FALSE(optD.value());
+    EXPECT_EQ(clicks.size(), 4u);
+}
+
+TEST_F(ControlHabits, ComboTextSetFromCodeRaisesNoClickButListIndexDoes) {
+    auto& f = Forms::get<frmProbe>();
+    auto& cboName = f.addComboBox("cboName").at(150, 150, 2000, 300);
+    auto& cboPick =
+        f.addComboBox("cboPick", -1, nullptr, kit::ComboDropDownList).at(150, 600, 2000, 300);
+    int nameClicks = 0, pickClicks = 0;
+    cboName.onClick = [&] { ++nameClicks; };
+    cboPick.onClick = [&] { ++pickClicks; };
+    cboName.items({"Ann", "Bob"});
+    cboPick.items({"Ann", "Bob"});
+    EXPECT_EQ(nameClicks + pickClicks, 0);  // filling the list raises nothing either
+
+    cboName.setText(QStringLiteral("Bob"));
+    EXPECT_EQ(cboName.listIndex(), 1);
+    cboName.set(QStringLiteral("Text"), QStringLiteral("Zed"));  // typed text not in the list
+    EXPECT_EQ(cboName.text(), QStringLiteral("Zed"));
+    EXPECT_EQ(cboName.listIndex(), -1);
+    cboPick.setText(QStringLiteral("bob"));
+    EXPECT_EQ(cboPick.listIndex(), 1);
+    EXPECT_EQ(nameClicks + pickClicks, 0);
+
+    cboName.setListIndex(0);
+    EXPECT_EQ(cboName.text(), QStringLiteral("Ann"));
+    cboPick.set(QStringLiteral("ListIndex"), 0);
+    EXPECT_EQ(cboPick.text(), QStringLiteral("Ann"));
+    EXPECT_EQ(nameClicks, 1);
+    EXPECT_EQ(pickClicks, 1);
+}
+
+TEST_F(ControlHabits, LostFocusRunsBeforeTheClickOfTheButtonThatTookTheFocus) {
+    auto& f = Forms::get<frmProbe>();
+    auto& txt = f.addTextBox("txtTarget").at(150, 150, 1500, 300);
+    auto& cmd = f.addButton("cmdOK").at(150, 900, 1500, 450).text("OK");
+    std::vector<std::string> order;
+    txt.onLostFocus = [&] { order.push_back("txtTarget_LostFocus:" + txt.text().toStdString()); };
+    cmd.onClick = [&] { order.push_back("cmdOK_Click"); };
+    ASSERT_TRUE(testenv::showActive(f));
+    txt.setFocus();
+    ASSERT_TRUE(txt.hasFocus());
+    QTest::keyClicks(txt.widget(), QStringLiteral("301"));
+
+    QTest::mouseClick(cmd.widget(), Qt::LeftButton);
+
+    EXPECT_EQ(order, (std::vector<std::string>{"txtTarget_LostFocus:301", "cmdOK_Click"}));
+    EXPECT_TRUE(cmd.hasFocus());
+}
+
+TEST_F(ControlHabits, EscapePressesTheCancelButtonWhileItCanBePressed) {
+    auto& f = Forms::get<frmProbe>();
+    auto& txt = f.addTextBox("txtName").at(150, 150, 1500, 300);
+    auto& cmdCancel = f.addButton("cmdCancel").at(150, 900, 1500, 450).text("Cancel");
+    int clicks = 0;
+    cmdCancel.onClick = [&] { ++clicks; };
+    f.setCancelButton(&cmdCancel);
+    ASSERT_TRUE(testenv::showActive(f));
+
+    txt.setFocus();  // from a control that has the focus
+    testenv::TestBoard::tap(kit::vk::Escape);
+    EXPECT_EQ(clicks, 1);
+    f.window()->setFocus();  // from the form itself
+    testenv::TestBoard::tap(kit::vk::Escape);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(f.downKeys(), std::vector<int>{kit::vk::Escape});  // the form's own key only
+
+    cmdCancel.setEnabled(false);
+    testenv::TestBoard::tap(kit::vk::Escape);
+    cmdCancel.setEnabled(true);
+    cmdCancel.setVisible(false);
+    testenv::TestBoard::tap(kit::vk::Escape);
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
