@@ -557,6 +557,7 @@ CheckBox::CheckBox(Form& f, const QString& name, int index, Control* container)
     : ControlOf(f, Kind::CheckBox, name, index, container) {
     auto* w = new QCheckBox;
     w->setAutoFillBackground(true);
+    w->setBackgroundRole(QPalette::Window);  // a button's own role would ignore BackColor
     QObject::connect(w, &QCheckBox::clicked, this, [this] { userClicked(); });
     setWidget(w);
 }
