@@ -1,0 +1,210 @@
+#include "core/PromptForms.h"
+
+#include <QPointer>
+
+#include "core/DartDecode.h"
+#include "core/GameState.h"
+#include "core/Sounds.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Wait.h"
+
+namespace {
+constexpr kit::VbColor kDarkGrey = 0x202020;
+constexpr kit::VbColor kWhite = 0xFFFFFF;
+constexpr kit::VbColor kRed = 0x0000FF;
+constexpr kit::VbColor kBlack = 0x000000;
+constexpr kit::VbColor kDarkGreen = 0x004000;
+constexpr kit::VbColor kDarkRed = 0x000040;
+constexpr kit::VbColor kLightGrey = 0xE0E0E0;
+
+void setUpPanel(kit::Form& form, kit::VbColor back) {
+    form.setBorderStyle(kit::BorderStyle::None);
+    form.setShowInTaskbar(false);
+    form.setBackColor(back);
+    form.move(0, 0, kPromptPanelWidth, kPromptPanelHeight);
+}
+
+// The white rounded frame every panel draws around itself.
+void addPanelFrame(kit::Form& form, const QString& name) {
+    form.addShape(name)
+        .setShape(kit::ShapeRoundedRectangle)
+        .setBorderColor(kWhite)
+        .setBorderWidth(6)
+        .setFillStyle(1)
+        .at(0, 0, kPromptPanelWidth, kPromptPanelHeight);
+}
+
+void placeAtPrompt(kit::Form& form) {
+    form.move(G.PromptLeft, G.PromptTop, kPromptPanelWidth, kPromptPanelHeight);
+}
+}  // namespace
+
+// frmKeyCheck ----------------------------------------------------------------------------
+
+frmKeyCheck::frmKeyCheck() : Form(QString::fromLatin1(kName)) {
+    setUpPanel(*this, kDarkGrey);
+    setKeyPreview(true);
+    addPanelFrame(*this, QStringLiteral("bdrKeyCheck"));
+    addLabel(QStringLiteral("labStuck"), 1)
+        .at(120, 90, 3300, 495)
+        .text(QStringLiteral("PANEL STUCK:"))
+        .fontSpec(QStringLiteral("Arial"), 21.75, true)
+        .fore(kBlack)
+        .back(kRed)
+        .align(kit::AlignCenter)
+        .show(false);
+    addLabel(QStringLiteral("labStuck"), 2)
+        .at(3480, 120, 1425, 435)
+        .fontSpec(QStringLiteral("Arial"), 18, true)
+        .fore(kBlack)
+        .back(kRed)
+        .align(kit::AlignCenter)
+        .show(false);
+    kit::Timer& t = addTimer(QStringLiteral("tmrKeyCheck"));
+    t.setEnabled(false);
+    t.setInterval(500);
+    t.onTimer = [this] { tmrKeyCheck_Timer(); };
+}
+
+void frmKeyCheck::Form_Load() {
+    placeAtPrompt(*this);
+}
+
+void frmKeyCheck::KeyCheck() {
+    show();
+    setFocus();
+    KeyHeld = false;
+    KeyCaught = false;
+    FlashRed = false;
+    kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
+    t.setInterval(500);
+    t.setEnabled(true);
+}
+
+void frmKeyCheck::Form_KeyDown(int keyCode, int /*shift*/) {
+    // Noted before the pending events are pumped: the key's own key-up may be among them
+    // and must find the key recorded, or a tap would count as a key held for ever.
+    if (!KeyCaught) {
+        HeldKeyCode = keyCode;
+        KeyHeld = true;
+        KeyCaught = true;
+    }
+    if (inKeyDown_) return;
+    inKeyDown_ = true;
+    QPointer<frmKeyCheck> self(this);
+    kit::Wait::pumpPending();
+    if (self) inKeyDown_ = false;
+}
+
+void frmKeyCheck::Form_KeyUp(int /*keyCode*/, int /*shift*/) {
+    KeyHeld = false;
+}
+
+void frmKeyCheck::cancelCheck() {
+    timer(QStringLiteral("tmrKeyCheck")).setEnabled(false);
+    setBackColor(kDarkGrey);
+    label(QStringLiteral("labStuck"), 1).setVisible(false);
+    label(QStringLiteral("labStuck"), 2).setVisible(false);
+    hide();
+}
+
+void frmKeyCheck::tmrKeyCheck_Timer() {
+    if (!KeyHeld) {
+        cancelCheck();
+        kit::Forms::get<frmKeyTrap>().KeyTrap();
+        return;
+    }
+    G.DecodeOnly = true;
+    DecodeDartKey(HeldKeyCode);
+    G.DecodeOnly = false;
+    PlaySoundEffect(QStringLiteral("PanelStuck"));
+
+    kit::Label& title = label(QStringLiteral("labStuck"), 1);
+    kit::Label& segment = label(QStringLiteral("labStuck"), 2);
+    title.setVisible(true);
+    segment.setVisible(true);
+    // A key in no key map leaves the segment as the clear before the wait made it.
+    const QString& code = G.DartInput.SegmentCode;
+    segment.setCaption(code.isEmpty() ? QStringLiteral("0") : code);
+
+    const kit::VbColor colour = FlashRed ? kWhite : kRed;
+    FlashRed = !FlashRed;
+    setBackColor(colour);
+    title.setBackColor(colour);
+    segment.setBackColor(colour);
+}
+
+// frmKeyTrap -----------------------------------------------------------------------------
+
+frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
+    setUpPanel(*this, kDarkGreen);
+    setKeyPreview(true);
+    addPanelFrame(*this, QStringLiteral("bdrThrowDart"));
+    addLabel(QStringLiteral("labThrowDart"))
+        .at(0, 30, kPromptPanelWidth, 615)
+        .text(QStringLiteral("THROW DART"))
+        .fontSpec(QStringLiteral("Times New Roman"), 27.75, true)
+        .fore(kLightGrey)
+        .align(kit::AlignCenter)
+        .setBackStyle(0);
+}
+
+void frmKeyTrap::Form_Load() {
+    placeAtPrompt(*this);
+    kit::Form* display = G.DisplayForm.find();
+    if (!display) return;
+    // The Football field draws in pixels of 15 twips.
+    const double d = G.GameId == QLatin1String("Football") ? 15.0 : 1.0;
+    display->shape(QStringLiteral("bdrKeyTrap"))
+        .move((G.PromptLeft - G.GameAreaLeft - 75) / d, (G.PromptTop - G.GameAreaTop - 60) / d,
+              (G.PromptWidth + 75) / d, (G.PromptHeight + 60) / d);
+}
+
+void frmKeyTrap::Form_KeyDown(int keyCode, int /*shift*/) {
+    // Num Lock and Caps Lock are no darts; nor is a key the keyboard gives no code,
+    // which would otherwise hide the prompt and leave the wait without one.
+    if (keyCode == kit::vk::NumLock || keyCode == kit::vk::Capital || keyCode == kKeyNone) return;
+    G.DartInput.KeyCode = keyCode;
+    hide();
+}
+
+void frmKeyTrap::KeyTrap() {
+    show();
+    setFocus();
+}
+
+// frmRemove ------------------------------------------------------------------------------
+
+frmRemove::frmRemove() : Form(QString::fromLatin1(kName)) {
+    setUpPanel(*this, kDarkRed);
+    addPanelFrame(*this, QStringLiteral("bdrRemoveDart"));
+    addLabel(QStringLiteral("labRemove"))
+        .at(0, 30, kPromptPanelWidth, 615)
+        .text(QStringLiteral("REMOVE DARTS"))
+        .fontSpec(QStringLiteral("Times New Roman"), 27.75, true)
+        .fore(kDarkGrey)
+        .align(kit::AlignCenter)
+        .setBackStyle(0);
+    label(QStringLiteral("labRemove")).setVisible(false);
+    kit::Timer& t = addTimer(QStringLiteral("tmrFlash"));
+    t.setEnabled(false);
+    t.setInterval(300);
+    t.onTimer = [this] { tmrFlash_Timer(); };
+}
+
+void frmRemove::Form_Load() {
+    placeAtPrompt(*this);
+}
+
+void frmRemove::tmrFlash_Timer() {
+    kit::Label& remove = label(QStringLiteral("labRemove"));
+    if (remove.foreColor() == kWhite) {
+        remove.setForeColor(kDarkGrey);
+        setBackColor(kDarkRed);
+    } else {
+        remove.setForeColor(kWhite);
+        setBackColor(kRed);
+    }
+}
