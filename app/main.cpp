@@ -1,30 +1,24 @@
 #include <QApplication>
 
 #include "platform/Kit.h"
+#include "shell/GameRegistry.h"
+#include "shell/GameSelect.h"
 
 namespace {
-// The start form: black, centred, and the end of the program when it is closed.
-class frmStart : public kit::Form {
-public:
-    static constexpr const char* kName = "frmStart";
-    frmStart() : Form(kName) {
-        setBorderStyle(kit::BorderStyle::FixedSingle);
-        setCaption(QStringLiteral("Dartboard Games"));
-        setBackColor(0x000000);
-        move(0, 0, 9600, 7200);
-    }
-    void Form_Load() override {
-        centreOnScreen();
-        show();
-    }
-    void Form_Unload(bool&) override { QCoreApplication::quit(); }
-};
+// The games and the shell forms that the menu opens, made known to the shell. A game
+// that is not registered here sets itself up on its button and goes no further.
+void registerForms() {
+    // RegisterGame<frmDisplay01, frmGames01>(0);   (and so on, by GameIndex)
+    // RegisterForm<frmOptions>();  RegisterForm<frmHelp>();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::initialise();
-    kit::Forms::get<frmStart>();
+    registerForms();
+    // The menu's load is the start-up: it lays out the screen and loads every setting.
+    kit::Forms::get<frmGameSelect>();
     const int rc = app.exec();
     kit::Forms::destroyAll();
     return rc;
