@@ -177,6 +177,29 @@ TEST_F(ComputerThrowTest, UniformReductionPastTheHitAreaLandsOnTheAimPoint) {
     EXPECT_EQ(throwDart(), keyOf("T20"));
     EXPECT_EQ(draws.asked.back(), std::make_pair(0, -1));
     EXPECT_EQ(landing(), QPoint(160, 219));
+    // The area in force is -1: the marked area is the one the darts can reach.
+    EXPECT_DOUBLE_EQ(kit::Forms::get<frmCompHit>().shape(QStringLiteral("shpDart"), 0).width(), 17);
+}
+
+// Whatever 16-bit values the settings hold, a dart is thrown and its wait can end.
+TEST_F(ComputerThrowTest, AnyHitAreaAndRangeThrows) {
+    G.CompDynamicArea = true;
+    G.CompShowHitMap = true;
+    for (const char* game : {"01", "UnderOver"})
+        for (bool logarithmic : {true, false})
+            for (int16 area : {int16(-32768), int16(-1), int16(0), int16(1), int16(32767)})
+                for (int16 range : {int16(-32768), int16(0), int16(32767)}) {
+                    G.GameId = QString::fromLatin1(game);
+                    G.GameVariant = QStringLiteral("Unders");
+                    G.PlayerScore[1] = 181;
+                    G.CompLogBull = logarithmic;
+                    G.CompHitArea[9] = area;
+                    G.CompDynamicRange = range;
+                    for (int dart = 1; dart <= 3; ++dart) {
+                        G.DartNumber = int16(dart);
+                        ASSERT_NE(throwDart(), 0) << game << " " << area << " " << range;
+                    }
+                }
 }
 
 TEST_F(ComputerThrowTest, UnderOverNeverMissesTheBoard) {
