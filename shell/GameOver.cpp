@@ -147,7 +147,9 @@ void buildMvpTable(kit::Form& f) {
 frmGameOver::frmGameOver() : Form(QString::fromLatin1(kName)) {
     setBorderStyle(kit::BorderStyle::None);
     setShowInTaskbar(false);
-    setBackColor(0x000000);
+    // Light gold: the winner's panel of the default picture is clear, so this colour is
+    // its background (the '01 game end changes it after a frozen-rule violation).
+    setBackColor(0x9FE7FF);
     move(0, 0, kWidth, kDesignHeight);
 
     // The pictures the box takes its background (and the next-game button) from.

@@ -231,15 +231,10 @@ BOX_W = 533  # 7995 twips
 
 
 def gameover_default():
+    """The frame of the winner's panel. The panel itself is left clear, so the box's back
+    colour shows through it (a frozen-rule violation changes that colour)."""
     h = 276  # 4140 twips
-    body = (
-        '<defs><linearGradient id="gold" x1="0" y1="0" x2="0" y2="1">'
-        '<stop offset="0" stop-color="#fff6cf"/><stop offset="1" stop-color="#f2c230"/>'
-        "</linearGradient></defs>\n"
-    )
-    body += rect(0, 0, BOX_W, h, fill=BLACK)
-    body += rect(0, 0, BOX_W, 196, fill="url(#gold)")
-    body += rect(3, 3, BOX_W - 6, 190, stroke="#8a6400", width=3)
+    body = rect(3, 3, BOX_W - 6, 190, stroke="#8a6400", width=3)
     # laurels on both sides of the winner's name
     for side in (-1, 1):
         cx = BOX_W / 2 + side * 232
@@ -248,6 +243,7 @@ def gameover_default():
             body += ('<ellipse cx="%.1f" cy="%d" rx="9" ry="4" fill="#2f7d32" '
                      'transform="rotate(%d %.1f %d)"/>\n' % (cx + side * (k % 2) * 6, y,
                                                                 -30 * side, cx, y))
+    body += rect(0, 196, BOX_W, h - 196, fill=BLACK)
     body += rect(0, 196, BOX_W, 4, fill="#8a6400")
     return svg(BOX_W, h, body)
 
