@@ -612,6 +612,7 @@ OptionButton::OptionButton(Form& f, const QString& name, int index, Control* con
     : ControlOf(f, Kind::OptionButton, name, index, container) {
     auto* w = new QRadioButton;
     w->setAutoFillBackground(true);
+    w->setBackgroundRole(QPalette::Window);  // a button's own role would ignore BackColor
     QObject::connect(w, &QRadioButton::pressed, this, [this] { wasChecked_ = value(); });
     QObject::connect(w, &QRadioButton::clicked, this, [this] {
         // A click on the option that is already chosen changes nothing.
