@@ -31,3 +31,5 @@ void ActivateDisplayForm();
 // any of its waits (kit::GameAbandoned) and ends here; the abandoned state is cleared
 // before and after. Returns false when the game was abandoned.
 bool RunGameLoop(const std::function<void()>& loop);
+// True while a game loop runs (inside RunGameLoop): an abandon then has a game to end.
+bool GameLoopRunning();
