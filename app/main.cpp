@@ -3,13 +3,15 @@
 #include "platform/Kit.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
+#include "shell/HelpForm.h"
 
 namespace {
 // The games and the shell forms that the menu opens, made known to the shell. A game
 // that is not registered here sets itself up on its button and goes no further.
 void registerForms() {
     // RegisterGame<frmDisplay01, frmGames01>(0);   (and so on, by GameIndex)
-    // RegisterForm<frmOptions>();  RegisterForm<frmHelp>();
+    // RegisterForm<frmOptions>();
+    RegisterHelpForm();
 }
 }  // namespace
 
