@@ -109,11 +109,8 @@ def dart_blank():
 
 def scoreboard():
     w, h = 1009, 730
+    # The board's own colour, so the player panels drawn over it blend in, inside a rim.
     body = rect(0, 0, w, h, fill="#004040")
-    # Faint pitch stripes, well below the contrast of anything drawn over them.
-    for i, x in enumerate(range(0, w, 48)):
-        if i % 2:
-            body += rect(x, 0, 48, h, fill="#004646")
     body += rect(4, 4, w - 8, h - 8, stroke="#207070", width=3, rx=10)
     return svg(w, h, body)
 
