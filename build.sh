@@ -40,13 +40,13 @@ case "${1:-}" in
     test)
         install_missing
         build build
-        ctest --test-dir build --output-on-failure -j"$(nproc)"
+        ctest --test-dir build --output-on-failure --timeout 120 -j"$(nproc)"
         ;;
     test-asan)
         install_missing
         build build-asan -DDARTS_SANITIZE=ON
         ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+            ctest --test-dir build-asan --output-on-failure --timeout 300 -j"$(nproc)"
         ;;
     *)
         echo "usage: $0 run | test | test-asan" >&2
