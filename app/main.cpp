@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "games/cricket/DisplayCricket.h"
+#include "games/cricket/SetupFormCricket.h"
 #include "platform/Kit.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
@@ -9,6 +11,7 @@ namespace {
 // The games and the shell forms that the menu opens, made known to the shell. A game
 // that is not registered here sets itself up on its button and goes no further.
 void registerForms() {
+    RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
     // RegisterGame<frmDisplay01, frmGames01>(0);   (and so on, by GameIndex)
     // RegisterForm<frmOptions>();
     RegisterHelpForm();
