@@ -6,6 +6,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
+#include "shell/OptionsHub.h"
 
 namespace {
 // The games and the shell forms that the menu opens, made known to the shell. A game
@@ -13,8 +14,8 @@ namespace {
 void registerForms() {
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
     // RegisterGame<frmDisplay01, frmGames01>(0);   (and so on, by GameIndex)
-    // RegisterForm<frmOptions>();
     RegisterHelpForm();
+    RegisterForm<frmOptions>();
 }
 }  // namespace
 
