@@ -292,7 +292,9 @@ void frmModelSelect::Form_Unload(bool& cancel) {
 
 void frmModelSelect::cmdOK_Click() {
     const QString model = comboBox(QStringLiteral("cmbModel")).text();
-    if (model.isEmpty()) return;
+    // Only a model with a key file is stored: any other text would leave the darts of
+    // every player without a model of his own decoded with whichever key map came last.
+    if (!IsBoardModel(model)) return;
     G.BoardModel = model;
     kit::TextFileWriter file;
     file.printLine(SettingsText(Value(model)));

@@ -154,21 +154,20 @@ TEST_F(ShellTest, AnInvalidBoardModelAsksUntilAValidOneIsChosen) {
                 dialog.button(QStringLiteral("cmdOK")).click();
                 dialog.button(QStringLiteral("cmdCancel")).click();
                 EXPECT_TRUE(dialog.isLoaded());
-                // A typed model that is none of the four is stored, and asked about again.
+                // A typed model that is none of the four is refused too.
                 model.setText(QStringLiteral("XYZ"));
                 dialog.button(QStringLiteral("cmdOK")).click();
-                break;
-            default:
-                EXPECT_EQ(model.text(), "XYZ");
+                EXPECT_TRUE(dialog.isLoaded());
                 model.setText(QStringLiteral("RZT6C194"));
                 dialog.button(QStringLiteral("cmdOK")).click();
                 break;
+            default: ADD_FAILURE() << "asked again after a valid model"; break;
         }
     });
 
     kit::Form& menu = startProgram();
 
-    EXPECT_EQ(answerer.answered(), 3);
+    EXPECT_EQ(answerer.answered(), 2);
     EXPECT_TRUE(menuHiddenWhileAsked);
     EXPECT_EQ(G.BoardModel, "RZT6C194");
     EXPECT_EQ(readBytes("game/model.txt"), "RZT6C194\r\n");
