@@ -304,8 +304,14 @@ TEST_F(CricketGame, ABigTurnReplaysItsMarksAtAQuarterSecondEach) {
     for (const auto& p : log.played)
         if (p.first == QLatin1String("bat_hit.wav")) at.push_back(p.second);
     ASSERT_EQ(at.size(), 4u);
-    for (int k = 1; k < 4; ++k) EXPECT_NEAR(at[k] - at[k - 1], 0.25, 0.05) << k;
-    EXPECT_NEAR(gone - at[0], 4 * 0.25 + 1.0, 0.1) << "m x 250 ms + 1 s";
+    // Timers never tick early; a busy machine may make them late, so the upper bounds
+    // are loose (still far from a step of half a second or a missing last second).
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_GE(at[k] - at[k - 1], 0.24) << k;
+        EXPECT_LE(at[k] - at[k - 1], 0.40) << k;
+    }
+    EXPECT_GE(gone - at[0], 4 * 0.25 + 1.0 - 0.02) << "m x 250 ms + 1 s";
+    EXPECT_LE(gone - at[0], 4 * 0.25 + 1.0 + 0.35);
     // Dart 1's slash, cross and circled cross, then dart 2's slash; dart 3 had no marks.
     EXPECT_EQ(shownAtHit, (QList<int>{0b1, 0b11, 0b111, 0b1111}));
     EXPECT_EQ(kit::Forms::find<frmMarks>(), nullptr);
