@@ -26,7 +26,8 @@ void startTurn() {
 // Scores the dart in DartInput; returns true when it won the game.
 bool playDart() {
     const QString& code = G.DartInput.SegmentCode;
-    if (code == QLatin1String("S25") || code == QLatin1String("D25")) G.DartInput.Number = kBullSlot;
+    if (code == QLatin1String("S25") || code == QLatin1String("D25"))
+        G.DartInput.Number = kBullSlot;
     if (IsRandomTargetsVariant()) MapCricketNumber();
     const bool counted = ScoreCricketDart();
     ShowDartCounted(counted);
@@ -55,7 +56,9 @@ void endTurn() {
     if (G.CompShowHitMap && computer) kit::Forms::unload<frmCompHit>();
 }
 
-bool isCommand(const QString& code, const char* name) { return code == QLatin1String(name); }
+bool isCommand(const QString& code, const char* name) {
+    return code == QLatin1String(name);
+}
 }  // namespace
 
 void PlayCricketGame() {

@@ -11,7 +11,9 @@ namespace {
 constexpr int kStatTurns = 3;
 constexpr int kStatMarks = 5;
 
-bool isVariant(const char* name) { return G.GameVariant == QLatin1String(name); }
+bool isVariant(const char* name) {
+    return G.GameVariant == QLatin1String(name);
+}
 
 int16 scoreAsWhole(float score) {
     return int16(std::clamp(std::lround(score), -32768L, 32767L));
@@ -25,7 +27,9 @@ CricketTurnLog& CricketLog() {
     return *log;
 }
 
-void ClearCricketLog() { CricketLog() = CricketTurnLog{}; }
+void ClearCricketLog() {
+    CricketLog() = CricketTurnLog{};
+}
 
 void RecordCricketDartState(int round, int player, int dart) {
     if (!HasCricketEntry(round, player, dart)) return;
@@ -48,15 +52,22 @@ void RecordCricketElimination(int round, int player, int dart) {
 
 // -- set-up -------------------------------------------------------------------------------
 
-bool IsRandomTargetsVariant() { return isVariant("Wild Card") || isVariant("Shuffle"); }
+bool IsRandomTargetsVariant() {
+    return isVariant("Wild Card") || isVariant("Shuffle");
+}
 
 int16 CricketPartnerOf(int16 player) {
     switch (player) {
-        case 1: return 3;
-        case 2: return 4;
-        case 3: return 1;
-        case 4: return 2;
-        default: return 0;
+        case 1:
+            return 3;
+        case 2:
+            return 4;
+        case 3:
+            return 1;
+        case 4:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -269,4 +280,6 @@ void RecordSkippedDarts() {
         RecordCricketDartState(G.RoundNumber, G.CurrentPlayer, d);
 }
 
-int TurnMarks() { return G.DartMarks[1] + G.DartMarks[2] + G.DartMarks[3]; }
+int TurnMarks() {
+    return G.DartMarks[1] + G.DartMarks[2] + G.DartMarks[3];
+}

@@ -24,12 +24,16 @@ constexpr kit::VbColor kCounted = 0xC000;
 constexpr kit::VbColor kNotCounted = 0xC0;
 constexpr double kU = 795;
 
-QString wholeNumber(float score) { return QString::number(std::lround(score)); }
+QString wholeNumber(float score) {
+    return QString::number(std::lround(score));
+}
 
 // A player's column: the tag, the frame around it and the seven marks pictures.
 void moveColumn(frmDisplayCricket& f, int i, double by) {
-    f.label(QStringLiteral("labPlayerTag"), i).setLeft(f.label(QStringLiteral("labPlayerTag"), i).left() + by);
-    f.shape(QStringLiteral("bdrMark"), i).setLeft(f.shape(QStringLiteral("bdrMark"), i).left() + by);
+    f.label(QStringLiteral("labPlayerTag"), i)
+        .setLeft(f.label(QStringLiteral("labPlayerTag"), i).left() + by);
+    f.shape(QStringLiteral("bdrMark"), i)
+        .setLeft(f.shape(QStringLiteral("bdrMark"), i).left() + by);
     for (int s = 15; s <= 21; ++s) {
         kit::PictureBox& pic = f.pictureBox(markPictureName(s), i);
         pic.setLeft(pic.left() + by);
@@ -39,7 +43,8 @@ void moveColumn(frmDisplayCricket& f, int i, double by) {
 void moveNumberColumn(frmDisplayCricket& f, double by) {
     f.shape(QStringLiteral("bdrNum")).setLeft(f.shape(QStringLiteral("bdrNum")).left() + by);
     for (int s = 15; s <= 21; ++s)
-        f.label(QStringLiteral("labNum"), s).setLeft(f.label(QStringLiteral("labNum"), s).left() + by);
+        f.label(QStringLiteral("labNum"), s)
+            .setLeft(f.label(QStringLiteral("labNum"), s).left() + by);
 }
 
 void moveSeparator(frmDisplayCricket& f, int k, double x) {
@@ -106,16 +111,28 @@ void showMarksOf(frmDisplayCricket& f, int player, bool thrower) {
 }
 }  // namespace
 
-frmDisplayCricket* CricketBoard() { return kit::Forms::find<frmDisplayCricket>(); }
+frmDisplayCricket* CricketBoard() {
+    return kit::Forms::find<frmDisplayCricket>();
+}
 
 QString CricketDartText(const QString& segmentCode, int number) {
     QString kind;
     switch (segmentCode.isEmpty() ? 0 : segmentCode.at(0).unicode()) {
-        case 'S': kind = QStringLiteral("Single"); break;
-        case 'D': kind = QStringLiteral("Double"); break;
-        case 'T': kind = QStringLiteral("Triple"); break;
-        case 'M': kind = QStringLiteral("Missed"); break;
-        default: kind = QStringLiteral("Problem"); break;
+        case 'S':
+            kind = QStringLiteral("Single");
+            break;
+        case 'D':
+            kind = QStringLiteral("Double");
+            break;
+        case 'T':
+            kind = QStringLiteral("Triple");
+            break;
+        case 'M':
+            kind = QStringLiteral("Missed");
+            break;
+        default:
+            kind = QStringLiteral("Problem");
+            break;
     }
     QString word;
     if (number == 21)
@@ -287,8 +304,10 @@ void ShowTeamTotals() {
         const long v = std::lround(total);
         return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v);
     };
-    f->label(QStringLiteral("labTeamTotal"), 1).setCaption(withSign(G.PlayerScore[1] + G.PlayerScore[3]));
-    f->label(QStringLiteral("labTeamTotal"), 2).setCaption(withSign(G.PlayerScore[2] + G.PlayerScore[4]));
+    f->label(QStringLiteral("labTeamTotal"), 1)
+        .setCaption(withSign(G.PlayerScore[1] + G.PlayerScore[3]));
+    f->label(QStringLiteral("labTeamTotal"), 2)
+        .setCaption(withSign(G.PlayerScore[2] + G.PlayerScore[4]));
 }
 
 void ShowDartCounted(bool counted) {

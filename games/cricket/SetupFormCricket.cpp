@@ -24,7 +24,9 @@ const QString kRegular = QStringLiteral("Regular");
 const QString kWildCard = QStringLiteral("Wild Card");
 const QString kShuffle = QStringLiteral("Shuffle");
 
-double rowTop(int row) { return kFirstRowTop + kRowPitch * (row - 1); }
+double rowTop(int row) {
+    return kFirstRowTop + kRowPitch * (row - 1);
+}
 
 kit::CheckBox& option(kit::Form& f, const char* name) {
     return f.checkBox(QString::fromLatin1(name));
@@ -138,7 +140,8 @@ frmGamesCricket::frmGamesCricket() : GameSetupForm(kName) {
             .show(false);
     }
 
-    auto pictureButton = [this](const char* name, double left, const char* picture) -> kit::Button& {
+    auto pictureButton = [this](const char* name, double left,
+                                const char* picture) -> kit::Button& {
         return addButton(QString::fromLatin1(name))
             .at(left, 6960, 1485, 900)
             .back(0x000000)
@@ -209,8 +212,12 @@ void frmGamesCricket::cmbPlayers_LostFocus() {
     if (n > 8) players.setText(QStringLiteral("8"));
 }
 
-void frmGamesCricket::chkDoubleBull_Click() { colourOption(QStringLiteral("chkDoubleBull")); }
-void frmGamesCricket::chkElim_Click() { colourOption(QStringLiteral("chkElim")); }
+void frmGamesCricket::chkDoubleBull_Click() {
+    colourOption(QStringLiteral("chkDoubleBull"));
+}
+void frmGamesCricket::chkElim_Click() {
+    colourOption(QStringLiteral("chkElim"));
+}
 
 void frmGamesCricket::chkCutThroat_Click() {
     if (option(*this, "chkCutThroat").value() == 1) {
@@ -304,8 +311,8 @@ void frmGamesCricket::CmdPlay_Click() {
     G.TeamPlay = checked("chkTeam");
     // The players box is clamped when it loses the focus; a Play that bypasses it
     // (Play Again) must not start a game for no players or for more than eight.
-    G.NumPlayers = std::clamp<int16>(kit::textToInt16(comboBox(QStringLiteral("cmbPlayers")).text()),
-                                     1, 8);
+    G.NumPlayers =
+        std::clamp<int16>(kit::textToInt16(comboBox(QStringLiteral("cmbPlayers")).text()), 1, 8);
     G.DoubleBull = checked("chkDoubleBull");
     G.TargetMap = checked("chkHelp");
     G.Elimination = checked("chkElim");

@@ -134,7 +134,8 @@ CricketUndo TakeBackCricketDart() {
 
     // Take back what the dart and, for a turn left again, its turn start counted.
     if (wasThrown(G.DartTextHist(tr, tp, td))) AddStat(int16(tp), kStatDarts, -1, true);
-    if (const int added = marksAdded(tr, tp, td)) AddStat(int16(tp), kStatMarks, int16(-added), true);
+    if (const int added = marksAdded(tr, tp, td))
+        AddStat(int16(tp), kStatMarks, int16(-added), true);
     if (stepBack) {
         AddStat(int16(P), kStatTurns, -1, true);
         if (hasHistorySlot(r)) CricketLog().TurnPlayed(r, P) = false;

@@ -30,7 +30,8 @@ void ShowCricketWinner(int16 winner) {
             for (kit::VbColor c : kFlashColours) {
                 if (G.TeamPlay) {
                     board->shape(QStringLiteral("bdrPlayer"), winner).setBorderColor(c);
-                    if (partner) board->shape(QStringLiteral("bdrPlayer"), partner).setBorderColor(c);
+                    if (partner)
+                        board->shape(QStringLiteral("bdrPlayer"), partner).setBorderColor(c);
                     board->shape(QStringLiteral("bdrTeam"), team).setBorderColor(c);
                     board->label(QStringLiteral("labTeam"), team).setForeColor(c);
                 } else {

@@ -35,7 +35,9 @@ protected:
     double column(int player) {
         return board()->pictureBox(QStringLiteral("picMark20"), player).left();
     }
-    double frameTop(int player) { return board()->frame(QStringLiteral("fraPlayer"), player).top(); }
+    double frameTop(int player) {
+        return board()->frame(QStringLiteral("fraPlayer"), player).top();
+    }
 };
 
 TEST_F(CricketBoard, TheMarksTableIsLaidOutForThePlayerCount) {
@@ -47,6 +49,7 @@ TEST_F(CricketBoard, TheMarksTableIsLaidOutForThePlayerCount) {
         std::vector<int> separators;
         double right;
     };
+    // clang-format off
     const Case cases[] = {
         {1, false, 6375, 2475, 885, {120}, {}, 2460},
         {2, false, 6375, 2475, 885, {120, 1695}, {}, 2460},
@@ -55,6 +58,7 @@ TEST_F(CricketBoard, TheMarksTableIsLaidOutForThePlayerCount) {
         {6, false, 4785, 5725, 2475, {120, 900, 1680, 3285, 4080, 4860}, {1, 2, 3, 5}, 5710},
         {8, false, 3960, 7215, 3270, {120, 900, 1680, 2460, 4080, 4860, 5640, 6420}, {1, 2, 3, 5, 6, 7}, 7200},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players);
         lay(c.players, c.team);
@@ -92,18 +96,21 @@ TEST_F(CricketBoard, PlayerFramesLeaveTheCornerToTheTargetMap) {
         bool map;
         std::vector<double> tops;  // frames of players 1, 3, 5, 7
     };
+    // clang-format off
     const Case cases[] = {
         {1, false, {3090}},           {2, true, {3090}},
         {4, false, {3090, 5850}},     {4, true, {2730, 5490}},
         {5, false, {1040, 3880, 6720}}, {5, true, {210, 2850, 5490}},
         {7, true, {210, 2850, 5490, 8130}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players * 10 + c.map);
         lay(c.players, false, c.map);
         for (int p = 1; p <= c.players; ++p) {
             EXPECT_EQ(frameTop(p), c.tops[(p - 1) / 2]) << p;
-            EXPECT_EQ(board()->shape(QStringLiteral("bdrPlayer"), p).top(), c.tops[(p - 1) / 2] - 90);
+            EXPECT_EQ(board()->shape(QStringLiteral("bdrPlayer"), p).top(),
+                      c.tops[(p - 1) / 2] - 90);
         }
         EXPECT_EQ(board()->frame(QStringLiteral("fraTargetMap")).visible(), c.map);
         kit::Forms::unload<frmDisplayCricket>();
@@ -167,10 +174,15 @@ TEST_F(CricketBoard, TurnAndDartUpdates) {
         const char* code;
         int number;
         const char* text;
+        // clang-format off
     } texts[] = {{"M00", 0, "Missed "}, {"S25", 21, "Single Bull"}, {"D25", 21, "Double Bull"},
-                 {"T05", 5, "Triple 5"}, {"D07", 16, "Double 7"}, {"X", 3, "Problem 0"}};
+                 // clang-format on
+                 {"T05", 5, "Triple 5"},
+                 {"D07", 16, "Double 7"},
+                 {"X", 3, "Problem 0"}};
     for (auto t : texts)
-        EXPECT_EQ(CricketDartText(QString::fromLatin1(t.code), t.number), QString::fromLatin1(t.text));
+        EXPECT_EQ(CricketDartText(QString::fromLatin1(t.code), t.number),
+                  QString::fromLatin1(t.text));
 }
 
 TEST_F(CricketBoard, TargetMapColoursTheThrowersTargets) {
@@ -186,7 +198,8 @@ TEST_F(CricketBoard, TargetMapColoursTheThrowersTargets) {
     frmDisplayCricket& f = *board();
     auto colour = [&](int n) { return f.label(QStringLiteral("labSeg"), n).foreColor(); };
     EXPECT_EQ(colour(20), 0xFF00u) << "a target";
-    EXPECT_EQ(colour(19), 0xFFFFFFu) << "closed, but master cricket scores only once all are closed";
+    EXPECT_EQ(colour(19), 0xFFFFFFu)
+        << "closed, but master cricket scores only once all are closed";
     EXPECT_EQ(colour(15), 0xFFFFFFu) << "closed by everybody";
     EXPECT_EQ(colour(1), 0xFFFFFFu);
     G.Marks(1, 20) = 3;

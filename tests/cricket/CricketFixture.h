@@ -43,8 +43,8 @@ protected:
     static void choose(const QString& type, const QStringList& names,
                        const QStringList& options = {}) {
         frmGamesCricket& f = setup();
-        for (const char* box : {"chkDoubleBull", "chkCutThroat", "chkMaster", "chkElim",
-                                "chkTeam", "chkHelp"})
+        for (const char* box :
+             {"chkDoubleBull", "chkCutThroat", "chkMaster", "chkElim", "chkTeam", "chkHelp"})
             f.checkBox(QString::fromLatin1(box)).setValue(0);
         kit::ComboBox& game = f.comboBox(QStringLiteral("cmbGame"));
         for (int i = 0; i < game.listCount(); ++i)

@@ -26,13 +26,13 @@ TEST_F(CricketGame, RegularTwoPlayersToTheWinnerRecordsTheStatistics) {
     choose(QStringLiteral("Regular"), {QStringLiteral("Alice"), QStringLiteral("Bob")});
     using namespace key;
     BoardRobot robot(BoardRobot::keys({
-        T20, T20, T19,            // Alice: 20 and 19 closed, 60 points, 6 marks
-        S20, S1, Skip,            // Bob: one mark on 20
-        T18, T17, T16,            // Alice: 9 marks, the white horse
-        T20, S19, S2,             // Bob: 20 closed, a mark on 19
-        T15, OuterBull, InnerBull, // Alice: 5 marks
-        S1, S1, S1,               // Bob
-        OuterBull,                // Alice closes everything: 60 against 0
+        T20,       T20,       T19,        // Alice: 20 and 19 closed, 60 points, 6 marks
+        S20,       S1,        Skip,       // Bob: one mark on 20
+        T18,       T17,       T16,        // Alice: 9 marks, the white horse
+        T20,       S19,       S2,         // Bob: 20 closed, a mark on 19
+        T15,       OuterBull, InnerBull,  // Alice: 5 marks
+        S1,        S1,        S1,         // Bob
+        OuterBull,                        // Alice closes everything: 60 against 0
     }));
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
@@ -77,34 +77,30 @@ TEST_F(CricketGame, CutThroatWithEliminationForThree) {
     bool carolDimmed = false;
     BoardRobot robot(BoardRobot::keys({
         // round 1
-        T20, Skip,              // Alice closes 20
-        T19, T19, Skip,         // Bob closes 19 and gives Alice and Carol 57
-        Skip,                   // Carol
+        T20, Skip,       // Alice closes 20
+        T19, T19, Skip,  // Bob closes 19 and gives Alice and Carol 57
+        Skip,            // Carol
         // round 2
-        T19, T18, T17,          // Alice
-        T20, T20, Skip,         // Bob closes 20; Carol, still open, gets 60
+        T19, T18, T17,   // Alice
+        T20, T20, Skip,  // Bob closes 20; Carol, still open, gets 60
         Skip,
         // round 3
-        T16, T15, OuterBull,    // Alice
+        T16, T15, OuterBull,  // Alice
         Skip, Skip,
         // round 4
         OuterBull, OuterBull, S1,  // Alice closes everything with 57: Carol (117) is out
-        Skip,
-        T20, T19, T18,          // Carol plays on, eliminated, and gives no points
+        Skip, T20, T19, T18,       // Carol plays on, eliminated, and gives no points
         // round 5
-        Skip,
-        T18, T17, T16,          // Bob
-        T17, T16, T15,          // Carol
+        Skip, T18, T17, T16,  // Bob
+        T17, T16, T15,        // Carol
         // round 6
-        Skip,
-        T15, OuterBull, S1,     // Bob
+        Skip, T15, OuterBull, S1,         // Bob
         OuterBull, OuterBull, OuterBull,  // Carol has closed everything: passed over from now
         // round 7
-        Skip,
-        OuterBull, S1, S1,      // Bob
+        Skip, OuterBull, S1, S1,  // Bob
         // round 8
         Skip,
-        OuterBull,              // Bob closes everything with 0 and wins
+        OuterBull,  // Bob closes everything with 0 and wins
     }));
     robot.watch = [&] {
         if (G.RoundNumber == 8 && board())
@@ -120,7 +116,8 @@ TEST_F(CricketGame, CutThroatWithEliminationForThree) {
     EXPECT_FALSE(G.Eliminated[1]);
     EXPECT_EQ(board()->shape(QStringLiteral("bdrPlayer"), 3).borderColor(), 0xC0u);
     EXPECT_TRUE(carolDimmed);
-    EXPECT_EQ(board()->label(QStringLiteral("labCutThroat")).caption(), QStringLiteral("CUT THROAT"));
+    EXPECT_EQ(board()->label(QStringLiteral("labCutThroat")).caption(),
+              QStringLiteral("CUT THROAT"));
     EXPECT_EQ(G.GameStats(3, 1, 3), 6) << "Carol's turns were passed over in rounds 7 and 8";
     // Cut-throat: the lowest score is the best.
     EXPECT_EQ(G.RankedNames[1], QStringLiteral("Bob"));
@@ -135,13 +132,12 @@ TEST_F(CricketGame, TeamGameIsWonForTheTeam) {
            {QStringLiteral("chkTeam")});
     using namespace key;
     BoardRobot robot(BoardRobot::keys({
-        T20, T20, T19,   // Alice (team 1): 60
-        Skip,            // Bob
-        T20, Skip,       // Carol closes 20 for team 1
-        Skip,            // Dave
-        T18, T17, T16, Skip, Skip, Skip,
-        T15, OuterBull, OuterBull, Skip, Skip, Skip,
-        OuterBull,       // Alice closes everything; her team is ahead
+        T20,       T20,  T19,  // Alice (team 1): 60
+        Skip,                  // Bob
+        T20,       Skip,       // Carol closes 20 for team 1
+        Skip,                  // Dave
+        T18,       T17,  T16, Skip, Skip, Skip, T15, OuterBull, OuterBull, Skip, Skip, Skip,
+        OuterBull,  // Alice closes everything; her team is ahead
     }));
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
@@ -214,7 +210,8 @@ TEST_F(CricketGame, AHumanAgainstAComputer) {
     ASSERT_NE(gameOver(), nullptr);
     EXPECT_TRUE(winnerLine() == QStringLiteral("Alice") || winnerLine() == QStringLiteral("COMP5"));
     EXPECT_GT(G.GameStats(2, 1, 2), 0) << "the computer threw its darts without keys";
-    EXPECT_EQ(G.GameStats(2, 1, 2), 3 * G.GameStats(2, 1, 3) - (G.CurrentPlayer == 2 ? 3 - G.DartNumber : 0));
+    EXPECT_EQ(G.GameStats(2, 1, 2),
+              3 * G.GameStats(2, 1, 3) - (G.CurrentPlayer == 2 ? 3 - G.DartNumber : 0));
     EXPECT_FALSE(hitMapWithAlice) << "the hit map goes with the computer's turn";
     EXPECT_EQ(removeShownForComputer, 0);
 }
@@ -224,18 +221,15 @@ TEST_F(CricketGame, UndoAndCommandsDuringAGame) {
     using namespace key;
     bool rebuiltAfterUndo = false;
     BoardRobot robot(BoardRobot::keys({
-        Left,                   // nothing to take back
-        Right, Up, Down, Toggle, // no dart used up
-        T20, S19, S18,          // Alice
-        Left,                   // Bob's first dart awaited: back to Alice's third
-        Left,                   // and her second
-        T19, T18,               // Alice again: 9 marks
-        T17, T16, T15,          // Bob
-        T20, T19, T18,
-        S2, S2, S2,
-        T17, T16, T15,
-        S2, S2, S2,
-        OuterBull, OuterBull, OuterBull,  // Alice wins
+        Left,                      // nothing to take back
+        Right, Up,  Down, Toggle,  // no dart used up
+        T20,   S19, S18,           // Alice
+        Left,                      // Bob's first dart awaited: back to Alice's third
+        Left,                      // and her second
+        T19,   T18,                // Alice again: 9 marks
+        T17,   T16, T15,           // Bob
+        T20,   T19, T18,  S2,     S2,        S2,        T17,       T16,
+        T15,   S2,  S2,   S2,     OuterBull, OuterBull, OuterBull,  // Alice wins
     }));
     // The undo rebuilds the texts of the darts already thrown from their history.
     robot.watch = [&] {
@@ -288,7 +282,9 @@ TEST_F(CricketGame, ABigTurnReplaysItsMarksAtAQuarterSecondEach) {
             int shown = 0;
             for (int d = 1; d <= 3; ++d)
                 for (int k = 1; k <= 3; ++k)
-                    shown += marks->pictureBox(QStringLiteral("picMark%1").arg(d), k).visible() ? 1 << (3 * (d - 1) + k - 1) : 0;
+                    shown += marks->pictureBox(QStringLiteral("picMark%1").arg(d), k).visible()
+                                 ? 1 << (3 * (d - 1) + k - 1)
+                                 : 0;
             shownAtHit << shown;
         }
         if (!marks && hits > 0 && gone == 0) {

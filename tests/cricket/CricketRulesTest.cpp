@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "support/CoreTest.h"
 #include "RulesDriver.h"
 #include "games/cricket/GameEndCricket.h"
 #include "games/cricket/HistoryCricket.h"
 #include "platform/Random.h"
+#include "support/CoreTest.h"
 
 using namespace cricket_test;
 
@@ -22,8 +22,8 @@ struct DartCase {
     std::initializer_list<std::pair<int, int>> thrower;   // player 1's marks before
     std::initializer_list<std::pair<int, int>> opponent;  // player 2's marks before
     const char* code;
-    int slot;          // the slot the dart is on
-    int marksAfter;    // player 1's marks on it afterwards
+    int slot;        // the slot the dart is on
+    int marksAfter;  // player 1's marks on it afterwards
     int thrower_points;
     int opponent_points;
     bool counted;
@@ -34,6 +34,7 @@ TEST_F(CricketRules, MarksAndPointsOfOneDart) {
     Options regular;
     Options doubleBull;
     doubleBull.doubleBull = true;
+    // clang-format off
     const DartCase cases[] = {
         {"single on an open number", regular, {}, {}, "S20", 20, 1, 0, 0, true, 1},
         {"double on an open number", regular, {{20, 1}}, {}, "D20", 20, 3, 0, 0, true, 2},
@@ -53,6 +54,7 @@ TEST_F(CricketRules, MarksAndPointsOfOneDart) {
         {"double bull: outer on closed, 25", doubleBull, {{21, 3}}, {}, "S25", 21, 3, 25, 0, true, 0},
         {"double bull: closing mark plus 25", doubleBull, {{21, 2}}, {}, "D25", 21, 3, 25, 0, true, 1},
     };
+    // clang-format on
     for (const DartCase& c : cases) {
         SCOPED_TRACE(c.name);
         startGame(c.options);
@@ -223,7 +225,9 @@ TEST_F(CricketRules, BoardNumbersMapToTheirSlotsForTheTurn) {
     struct {
         int number, slot;
         bool fixes;
+        // clang-format off
     } cases[] = {{1, 15, true}, {6, 20, true}, {7, 7, false}, {17, 14, false}, {21, 21, false}, {0, 0, false}};
+    // clang-format on
     for (auto c : cases) {
         G.NumberFixed.fill(false);
         G.DartInput.Number = c.number;
@@ -281,6 +285,7 @@ TEST_F(CricketRules, WinnerTest) {
     team.team = true;
     Options one;
     one.players = 1;
+    // clang-format off
     const Case cases[] = {
         {"nobody closed everything", Options{}, {false, false}, {100, 0}, 0},
         {"closed and ahead", Options{}, {false, true}, {10, 20}, 2},
@@ -292,6 +297,7 @@ TEST_F(CricketRules, WinnerTest) {
         {"team behind though best alone", team, {true, false, false, false}, {50, 40, 0, 30}, 0},
         {"team ahead", team, {false, true, false, false}, {30, 40, 0, 30}, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startGame(c.options);
@@ -486,11 +492,13 @@ TEST_F(CricketRules, RankingPutsTheWinnerFirstInEveryVariant) {
         int winner;
         QStringList ranked;
     };
+    // clang-format off
     const Case cases[] = {
         {"standard: highest first", false, {10, 2000, 300, 300}, 2, {"P2", "P3", "P4", "P1"}},
         {"cut-throat: lowest first", true, {10, 2000, 300, 0}, 4, {"P4", "P1", "P3", "P2"}},
         {"winner on a tie", false, {50, 50, 0, 0}, 2, {"P2", "P1", "P3", "P4"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Options o;

@@ -60,10 +60,13 @@ inline void decode(const QString& code) {
     G.DartInput.KeyCode = 65;
     G.DartInput.SegmentCode = code;
     const QChar kind = code.at(0);
-    G.DartInput.Multiplier = kind == QLatin1Char('S') ? 1 : kind == QLatin1Char('D') ? 2
-                             : kind == QLatin1Char('T') ? 3 : 0;
+    G.DartInput.Multiplier = kind == QLatin1Char('S')   ? 1
+                             : kind == QLatin1Char('D') ? 2
+                             : kind == QLatin1Char('T') ? 3
+                                                        : 0;
     G.DartInput.Number = code.mid(1).toInt();
-    if (hasHistorySlot(G.RoundNumber)) G.DartTextHist(G.RoundNumber, G.CurrentPlayer, G.DartNumber) = code;
+    if (hasHistorySlot(G.RoundNumber))
+        G.DartTextHist(G.RoundNumber, G.CurrentPlayer, G.DartNumber) = code;
     AddStat(G.CurrentPlayer, 2, 1, true);
 }
 
@@ -71,7 +74,8 @@ inline void decode(const QString& code) {
 inline bool dart(const char* code) {
     ++G.DartNumber;
     decode(QString::fromLatin1(code));
-    if (G.DartInput.SegmentCode == QLatin1String("S25") || G.DartInput.SegmentCode == QLatin1String("D25"))
+    if (G.DartInput.SegmentCode == QLatin1String("S25") ||
+        G.DartInput.SegmentCode == QLatin1String("D25"))
         G.DartInput.Number = kBullSlot;
     if (IsRandomTargetsVariant()) MapCricketNumber();
     const bool counted = ScoreCricketDart();
@@ -95,6 +99,8 @@ inline CricketUndo undo() {
     return what;
 }
 
-inline double stat(int player, int slot) { return G.GameStats(player, 1, slot); }
+inline double stat(int player, int slot) {
+    return G.GameStats(player, 1, slot);
+}
 
 }  // namespace cricket_test
