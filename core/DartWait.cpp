@@ -42,6 +42,9 @@ void WaitForDart() {
         PlaySoundEffect(G.GameId == QLatin1String("Hunter") ? QStringLiteral("Shotgun")
                                                             : QStringLiteral("Ready"));
     for (;;) {
+        // A game suspended behind help or the options hub throws no dart until it resumes.
+        kit::Wait::pumpUntil([] { return !kit::Wait::suspended() || kit::Wait::abandoned(); });
+        if (kit::Wait::abandoned()) return endAbandoned();
         G.DartInput.clear();
         startThrow();
         // Blocks on events: the key handler of the prompt, a simulated throw or the

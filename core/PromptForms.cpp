@@ -111,6 +111,9 @@ void frmKeyCheck::cancelCheck() {
 }
 
 void frmKeyCheck::tmrKeyCheck_Timer() {
+    // Behind help or the options hub the game stands still: the prompt comes up at the
+    // first tick after the game has resumed.
+    if (kit::Wait::suspended()) return;
     if (!KeyHeld) {
         cancelCheck();
         kit::Forms::get<frmKeyTrap>().KeyTrap();

@@ -79,6 +79,18 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     owner_->paint(p);
 }
 
+// Hands an event to a widget's own handler directly, without the propagation to its
+// parents that sending it would bring (QWidget::event is protected; its pointer is not).
+namespace {
+struct WidgetAccess : QWidget {
+    using QWidget::event;
+};
+void deliverToWidget(QWidget* w, QEvent* e) {
+    bool (QWidget::*handler)(QEvent*) = &WidgetAccess::event;
+    (w->*handler)(e);
+}
+}  // namespace
+
 // ---------------------------------------------------------------------------------------
 
 Control::Control(Form& form, Kind kind, const QString& name, int index, Control* container)
@@ -246,6 +258,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             if (ke->isAutoRepeat()) return true;  // a held key gives one down and one up
             const int vkey = toVirtualKey(ke->key(), ke->modifiers());
             const int shift = shiftState(ke->modifiers());
+            QPointer<QWidget> target(widget_);
             if (event->type() == QEvent::KeyPress) {
                 form_.keyDown(vkey, shift, true);
                 if (onKeyDown && !silenced_) onKeyDown(vkey, shift);
@@ -253,7 +266,11 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
                 form_.keyUp(vkey, shift, true);
                 if (onKeyUp && !silenced_) onKeyUp(vkey, shift);
             }
-            return false;
+            // The control's own widget gets the key (typing, space on a button); then the
+            // key stops here. Left to travel on, a key the widget ignores would reach the
+            // form's window as a key of the form itself, a second time.
+            if (target && !silenced_) deliverToWidget(target, event);
+            return true;
         }
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(event);

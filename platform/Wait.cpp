@@ -11,6 +11,7 @@ namespace kit {
 
 namespace {
 bool g_abandoned = false;
+int g_suspended = 0;
 
 void processBlocking() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
@@ -46,15 +47,27 @@ void Wait::throwIfAbandoned() {
     if (g_abandoned) throw GameAbandoned{};
 }
 
+bool Wait::suspended() { return g_suspended > 0; }
+void Wait::suspendGame() { ++g_suspended; }
+void Wait::resumeGame() {
+    if (g_suspended > 0) --g_suspended;
+}
+void Wait::clearSuspension() { g_suspended = 0; }
+
+void Wait::holdWhileSuspended() {
+    pumpUntil([] { return g_abandoned || g_suspended == 0; });
+    throwIfAbandoned();
+}
+
 void Wait::gameWaitUntil(const std::function<bool()>& done) {
-    pumpUntil([&] { return g_abandoned || done(); });
+    pumpUntil([&] { return g_abandoned || (g_suspended == 0 && done()); });
     throwIfAbandoned();
 }
 
 void Wait::gamePause(double seconds) {
     throwIfAbandoned();
     pumpFor(seconds, [] { return g_abandoned; });
-    throwIfAbandoned();
+    holdWhileSuspended();
 }
 
 }  // namespace kit

@@ -23,8 +23,18 @@ public:
     static bool abandoned();
     static void setAbandoned(bool value);
 
-    // Game waits: as above, but they throw GameAbandoned once the game is abandoned.
+    // While the game is suspended (help, the options hub or a question of the menu bar is
+    // up) the game stands still: game waits that come to their end hold until it resumes.
+    static bool suspended();
+    static void suspendGame();
+    static void resumeGame();
+    static void clearSuspension();
+
+    // Game waits: as above, but they throw GameAbandoned once the game is abandoned, and
+    // they hold while the game is suspended.
     static void gameWaitUntil(const std::function<bool()>& done);
+    // Holds while the game is suspended (returns at once otherwise); throws once abandoned.
+    static void holdWhileSuspended();
     static void gamePause(double seconds);
     static void throwIfAbandoned();
 };

@@ -22,6 +22,7 @@ bool GameLoopRunning() { return g_loopDepth > 0; }
 
 bool RunGameLoop(const std::function<void()>& loop) {
     kit::Wait::setAbandoned(false);
+    kit::Wait::clearSuspension();
     bool completed = true;
     try {
         LoopDepth depth;
@@ -31,5 +32,6 @@ bool RunGameLoop(const std::function<void()>& loop) {
     }
     if (kit::Wait::abandoned()) completed = false;
     kit::Wait::setAbandoned(false);
+    kit::Wait::clearSuspension();
     return completed;
 }

@@ -45,6 +45,7 @@ public:
 class ProgramHold {
 public:
     ProgramHold() {
+        kit::Wait::suspendGame();
         for (kit::Form* form : kit::Forms::loaded()) {
             if (form->enabled()) {
                 disabled_.append(form);
@@ -67,6 +68,8 @@ public:
 
     // Forms unloaded meanwhile stay as their unload left them.
     void release() {
+        if (held_) kit::Wait::resumeGame();
+        held_ = false;
         for (const QPointer<kit::Form>& form : watched_)
             if (form) form->window()->removeEventFilter(&blocker_);
         for (const QPointer<kit::Form>& form : disabled_)
@@ -80,6 +83,7 @@ public:
     }
 
 private:
+    bool held_ = true;
     ActivationBlocker blocker_;
     QList<QPointer<kit::Form>> watched_;
     QList<QPointer<kit::Form>> disabled_;
@@ -128,6 +132,7 @@ void LeaveGame(ProgramHold& hold) {
     for (const char* name : {"frmGoalPost", "frmRef", "frmGameCnt", "frmPictures",
                              "frmPicturesHunt", "frmONE", "frm4down"})
         unloadNamed(name);
+    if (g_overlay.active) kit::Wait::resumeGame();
     g_overlay = Overlay{};
 
     hold.release();
@@ -229,12 +234,17 @@ void frmMenuBar::cmdResetCnt_Click() {
 void SuspendGameForOverlay() {
     kit::Form* trap = formNamed("frmKeyTrap");
     kit::Form* remove = formNamed("frmRemove");
+    // The game stands still behind help or the hub: no pause ends, no dart is thrown and
+    // no prompt comes up until it resumes.
+    if (!g_overlay.active) kit::Wait::suspendGame();
     g_overlay.active = true;
     g_overlay.keyTrapShown = trap && trap->visible();
     g_overlay.removeShown = remove && remove->visible();
     if (trap) trap->hide();
     if (remove) remove->hide();
+    if (kit::Form* check = formNamed("frmKeyCheck")) check->hide();
     if (kit::Form* display = G.DisplayForm.find()) display->setEnabled(false);
+    if (kit::Form* over = formNamed("frmGameOver")) over->setEnabled(false);
     if (kit::Form* bar = formNamed(frmMenuBar::kName)) bar->hide();
     for (const char* name : {"frmGoalPost", "frmRef"})
         if (kit::Form* popup = formNamed(name)) popup->hide();
@@ -244,6 +254,8 @@ void SuspendGameForOverlay() {
 void ResumeSuspendedGame() {
     const Overlay was = g_overlay;
     g_overlay = Overlay{};
+    if (was.active) kit::Wait::resumeGame();
+    if (kit::Form* over = formNamed("frmGameOver")) over->setEnabled(true);
     // The game may have ended meanwhile (the game-over box's buttons stay live behind
     // help): then there is nothing to resume.
     kit::Form* display = G.DisplayForm.find();

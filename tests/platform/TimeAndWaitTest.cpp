@@ -129,4 +129,27 @@ TEST_F(TimeAndWait, AKeyHandlerThatAbandonsTheGameUnwindsAGameWait) {
     EXPECT_FALSE(gaveUp);
 }
 
+TEST_F(TimeAndWait, AGameWaitHoldsWhileTheGameIsSuspended) {
+    // Suspended for 2 s of program time: a 0.5 s pause and a tick wait whose condition
+    // already holds both end only when the game resumes; an abandon still ends them.
+    Wait::suspendGame();
+    QTimer::singleShot(20, [] { Wait::resumeGame(); });
+    double start = Clock::now();
+    Wait::gamePause(0.5);
+    EXPECT_GE(Clock::now() - start, 1.5);
+    EXPECT_FALSE(Wait::suspended());
+
+    Wait::suspendGame();
+    QTimer::singleShot(20, [] { Wait::resumeGame(); });
+    start = Clock::now();
+    Wait::gameWaitUntil([] { return true; });
+    EXPECT_GE(Clock::now() - start, 1.5);
+
+    Wait::suspendGame();
+    QTimer::singleShot(5, [] { Wait::setAbandoned(true); });
+    EXPECT_THROW(Wait::gamePause(0.01), kit::GameAbandoned);
+    Wait::clearSuspension();
+    Wait::setAbandoned(false);
+}
+
 }  // namespace

@@ -560,6 +560,30 @@ TEST_F(MenuBarTest, HelpFromTheBarSuspendsTheGameAndItsBackResumesIt) {
     EXPECT_FALSE(form("frmKeyTrap")->visible());
 }
 
+TEST_F(MenuBarTest, BehindHelpThePausingGameStandsStillUntilHelpCloses) {
+    // Help opened during the pause between two darts: the pause runs out behind help, but
+    // the game goes on (the stuck-panel check, then "THROW DART") only after help's back.
+    g_script.darts = 2;
+    g_script.between = Between::Pause;
+    double helpOpenedAt = 0;
+    when([] { return g_log.inBetween; },
+         [&] {
+             bar().button(QStringLiteral("cmdHelp")).click();
+             helpOpenedAt = kit::Clock::now();
+         });
+    when([&] { return helpOpenedAt > 0 && kit::Clock::now() - helpOpenedAt > 6.0; },
+         [&] {
+             EXPECT_TRUE(g_log.inBetween);  // twice the game's pause has gone by
+             EXPECT_FALSE(form("frmKeyTrap")->visible());
+             kit::Forms::find<frmHelp>()->cmdBack_Click();
+         });
+    when([] { return promptUp(2); }, [&] { throwDart(); });
+    when([] { return promptUp(1); }, [&] { throwDart(); });
+    setup().CmdPlay_Click();
+    EXPECT_EQ(1, g_log.completed);
+    EXPECT_EQ(2, g_log.darts);
+}
+
 TEST_F(MenuBarTest, OptionsOpenTheRegisteredHubOverTheSuspendedGame) {
     g_script.darts = 1;
     G.MenuFromStart = true;
