@@ -1,0 +1,207 @@
+// Whole '01 games played at the (test) board through the real forms.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "GameDriver.h"
+#include "core/CompHitForm.h"
+#include "core/Statistics.h"
+
+using namespace x01test;
+
+namespace {
+
+QString cell(frmGameOver& box, const char* column, int row) {
+    return box.label(QString::fromLatin1(column), row).caption();
+}
+
+QStringList rowOf(frmGameOver& box, int row) {
+    QStringList out;
+    for (const char* c : {"statPlayer", "statPPD", "statPPR", "statTon", "stathTon", "statHat",
+                          "statBust", "statBull"})
+        out << cell(box, c, row);
+    return out;
+}
+
+TEST_F(X01GameTest, TwoPlayers301DoubleOutToTheWinningDart) {
+    open01();
+    players({"ANN", "BOB"});
+    choose("optDoubleOut");
+    ASSERT_EQ(setup().checkBox(QStringLiteral("chkDoubleBull")).value(), 1);
+    darts({// Round 1: ANN 180; BOB 15 with plenty left ("UnderTwenty").
+           "T20", "T20", "T20", "S05", "S05", "S05",
+           // Round 2: ANN 121 -> 4 -> 0 on a single: bust; BOB a hat trick of 100.
+           "T20", "T19", "S04", "S25", "D25", "S25",
+           // Round 3: ANN 121 out on the double 5.
+           "T20", "T17", "D05"});
+    play();
+
+    EXPECT_FALSE(dartsLeft());
+    frmGameOver* box = gameOver();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->visible());
+    EXPECT_TRUE(G.GameOverShowing);
+    EXPECT_EQ(box->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("ANN"));
+    EXPECT_FALSE(box->label(QStringLiteral("labFrozen")).visible());
+    EXPECT_EQ(rowOf(*box, 1), (QStringList{"ANN", "33.4", "100.3", "2", "0", "0", "1", "0"}));
+    EXPECT_EQ(rowOf(*box, 2), (QStringList{"BOB", "19.2", "57.5", "1", "1", "1", "0", "4"}));
+    EXPECT_EQ(rowOf(*box, 3), (QStringList{"Totals:", "26.3", "78.9", "3", "1", "1", "1", "4"}));
+    EXPECT_EQ(box->height(), 9015 - 6 * 480);
+    EXPECT_EQ(box->label(QStringLiteral("statPlayer"), 1).foreColor(), 0x00FFFFu);
+    EXPECT_EQ(box->label(QStringLiteral("statPlayer"), 2).foreColor(), 0xFFFFFFu);
+
+    // The statistics files, byte for byte: row 0 ('01) with the game's figures.
+    const QString season = QStringLiteral("stats/2026_2027/");
+    EXPECT_EQ(readBytes(season + QStringLiteral("ANN.sta")),
+              statsFile({{0, {1, 1, 9, 3, 301, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}}}));
+    EXPECT_EQ(readBytes(season + QStringLiteral("BOB.sta")),
+              statsFile({{0, {1, 0, 6, 2, 115, 0, 3, 1, 0, 1, 0, 1, 0, 0, 186}}}));
+
+    const QStringList played = sounds().files();
+    for (const char* wav : {"ton80.wav", "metalclang2.wav", "KlimbyHaHa.wav", "bustbuzzer.wav",
+                            "gobble2.wav", "DartFall.wav", "glimmo.wav"})
+        EXPECT_TRUE(played.contains(QString::fromLatin1(wav))) << wav;
+
+    // The next game: the loser first.
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("BOB"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 2).text(), QStringLiteral("ANN"));
+    EXPECT_EQ(readBytes(QStringLiteral("Defaults/01Games.dat")),
+              QByteArray(" 301 \r\n 2 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\nFalse\r\nTrue\r\nFalse\r\n"
+                         "False\r\n 0 \r\n"));
+}
+
+TEST_F(X01GameTest, FourPlayerTeamsAFrozenPlayerGoingOutLosesForHisTeam) {
+    open01();
+    players({"ANN", "BOB", "CAT", "DAN"});
+    tick("chkTeam", true);
+    tick("chkFrozen", true);
+    // Teams: ANN and CAT, BOB and DAN.
+    darts({"SKIP", "T20", "T20", "T20", "T20", "T20", "T20", "T20", "T20", "T20",
+           // Round 2: CAT (121) is frozen: ANN alone has 301, team 2 has 242 together.
+           "SKIP", "SKIP", "T20", "T20", "S01"});
+    bool sawFrozenMarker = false;
+    whenever(
+        [&] {
+            return display() && G.Frozen && display()->image(QStringLiteral("imgFrozen")).visible();
+        },
+        [&] { sawFrozenMarker = true; });
+    play();
+
+    ASSERT_FALSE(dartsLeft());
+    EXPECT_TRUE(sawFrozenMarker);
+    EXPECT_TRUE(G.FrozenHist.d == decltype(G.FrozenHist){}.d) << "cleared when the game returns";
+    frmGameOver* box = gameOver();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("TEAM 2"));
+    EXPECT_EQ(box->label(QStringLiteral("labTeam")).caption(), QString());
+    EXPECT_TRUE(box->label(QStringLiteral("labFrozen")).visible());
+    EXPECT_EQ(box->backColor(), 0xFFFF80u);
+    EXPECT_EQ(box->label(QStringLiteral("statPlayer"), 2).foreColor(), 0x00FFFFu);
+    EXPECT_EQ(box->label(QStringLiteral("statPlayer"), 3).foreColor(), 0xFFFFFFu);
+    const QStringList played = sounds().files();
+    EXPECT_TRUE(played.contains(QStringLiteral("Freeze.wav")));
+    EXPECT_FALSE(played.contains(QStringLiteral("glimmo.wav"))) << "no announcement";
+    // CAT still went out; the freeze counts for his partner ANN.
+    EXPECT_EQ(G.GameStats(3, 0, 1), 1);
+    EXPECT_EQ(G.GameStats(1, 0, 13), 1);
+    // The scoreboard stood in teams: team 1 on the left, team 2 on the right.
+    ASSERT_NE(display(), nullptr);
+    EXPECT_EQ(display()->frame(QStringLiteral("fraPlayer"), 3).top(), 5620);
+    EXPECT_EQ(display()->frame(QStringLiteral("fraTeam"), 2).left(), 12195);
+    EXPECT_TRUE(display()->frame(QStringLiteral("fraTeam"), 2).visible());
+    // The next game: the worse team first, partners in their rows.
+    QStringList boxes;
+    for (int i = 1; i <= 4; ++i) boxes << setup().comboBox(QStringLiteral("cmbName"), i).text();
+    EXPECT_EQ(boxes, (QStringList{"ANN", "BOB", "CAT", "DAN"}));
+}
+
+TEST_F(X01GameTest, HumanAgainstTheComputer) {
+    open01();
+    players({"ANN", "COMP5"});
+    darts({"T20", "T20", "T20", "T20", "T20", "S01"});
+    play();
+
+    ASSERT_FALSE(dartsLeft());
+    frmGameOver* box = gameOver();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("ANN"));
+    // The computer threw its three darts of round 1 by itself.
+    EXPECT_EQ(G.GameStats(2, 0, 2), 3);
+    EXPECT_EQ(G.GameStats(2, 0, 3), 1);
+    EXPECT_EQ(G.PlayerScore[2], G.ScoreHist(1, 2, 3));
+    EXPECT_LT(G.PlayerScore[2], 301);
+    EXPECT_EQ(kit::Forms::find<frmCompHit>(), nullptr);
+    EXPECT_EQ(box->label(QStringLiteral("statPlayer"), 2).caption(), QStringLiteral("COMP5"));
+    const QString season = QStringLiteral("stats/2026_2027/");
+    EXPECT_FALSE(readBytes(season + QStringLiteral("COMP5.sta")).isEmpty());
+}
+
+TEST_F(X01GameTest, AbandonedFromTheMenuBarDuringAnAnimation) {
+    open01();
+    players({"ANN", "BOB"});
+    darts({"T20", "T20", "T20"});
+    bool left = false;
+    whenever([&] { return display() && display()->image(QStringLiteral("imgTon")).visible(); },
+             [&] {
+                 left = true;
+                 kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+             });
+    play();
+
+    EXPECT_TRUE(left);
+    EXPECT_EQ(display(), nullptr);
+    EXPECT_EQ(kit::Forms::find<frmMenuBar>(), nullptr);
+    EXPECT_EQ(gameOver(), nullptr);
+    EXPECT_TRUE(setup().visible());
+    EXPECT_FALSE(kit::Wait::abandoned());
+    EXPECT_FALSE(QDir(file(QStringLiteral("stats/2026_2027"))).exists() &&
+                 !QDir(file(QStringLiteral("stats/2026_2027"))).isEmpty());
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("ANN"));
+
+    // The next game starts and plays normally.
+    darts({"T20", "T20", "T20", "SKIP", "T20", "T20", "S01"});
+    play();
+    ASSERT_NE(gameOver(), nullptr);
+    EXPECT_EQ(gameOver()->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("ANN"));
+}
+
+TEST_F(X01GameTest, PlayAgainGoesIntoTheNextLeg) {
+    open01();
+    players({"ANN", "BOB"});
+    tick("chkGameCnt", true);
+    frmCntSetup* counter = kit::Forms::find<frmCntSetup>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(setup().enabled());
+    counter->comboBox(QStringLiteral("cmbLegs")).setText(QStringLiteral("3"));
+    counter->cmdOK_Click();
+    EXPECT_TRUE(setup().enabled());
+    EXPECT_FALSE(setup().comboBox(QStringLiteral("cmbName"), 1).enabled());
+
+    darts({"T20", "T20", "T20", "SKIP", "T20", "T20", "S01"});
+    play();
+    frmGameOver* box = gameOver();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->label(QStringLiteral("Label1")).caption(), QStringLiteral("WINS LEG!"));
+    EXPECT_EQ(box->button(QStringLiteral("cmdPlayAgain")).picture(),
+              box->image(QStringLiteral("imgNextGame")).picture());
+    ASSERT_NE(kit::Forms::find<frmGameCnt>(), nullptr);
+    EXPECT_EQ(kit::Forms::find<frmGameCnt>()->label(QStringLiteral("labLegWin"), 1).caption(),
+              QStringLiteral("1"));
+    // Alternate starts: BOB throws first in the next leg.
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("BOB"));
+
+    darts({"SKIP", "T20", "T20", "T20", "SKIP", "T20", "T20", "S01"});
+    box->cmdPlayAgain_Click();
+    pumpUntil([&] {
+        return gameOver() && gameOver()->label(QStringLiteral("Label1")).caption() ==
+                                 QStringLiteral("WINS MATCH!");
+    });
+    ASSERT_NE(gameOver(), nullptr);
+    EXPECT_EQ(G.PlayerName[1], QStringLiteral("BOB"));
+    EXPECT_EQ(gameOver()->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("ANN"));
+    EXPECT_EQ(G.LegsWon[1] + G.LegsWon[2], 0);
+    // A new match: side 1 leads again.
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("ANN"));
+}
+
+}  // namespace

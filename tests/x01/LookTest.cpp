@@ -1,0 +1,140 @@
+// How the '01 forms look: the scoreboard's panels never cover each other for any number of
+// players, and the pictures they show are there. Set X01_SCREENSHOTS to a folder to get
+// the set-up form and the scoreboard mid-game with 2 and 8 players as PNG files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRect>
+
+#include "GameDriver.h"
+
+using namespace x01test;
+
+namespace {
+
+void save(kit::Form& form, const QString& name) {
+    const QString dir = qEnvironmentVariable("X01_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QRectF rectOf(const kit::Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
+
+// The visible player and team panels, the centre, the dart box, the round and turn-total
+// boxes and the prompt's frame must not overlap.
+void expectNoOverlap(frmDisplay01& d, int players) {
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (int p = 1; p <= players; ++p)
+        boxes.push_back(
+            {QStringLiteral("player %1").arg(p), rectOf(d.frame(QStringLiteral("fraPlayer"), p))});
+    for (int t = 1; t <= 4; ++t)
+        if (d.frame(QStringLiteral("fraTeam"), t).visible())
+            boxes.push_back(
+                {QStringLiteral("team %1").arg(t), rectOf(d.frame(QStringLiteral("fraTeam"), t))});
+    for (const char* n : {"bdrDart", "bdrRound", "bdrCum", "bdrKeyTrap"})
+        boxes.push_back({QString::fromLatin1(n), rectOf(d.shape(QString::fromLatin1(n)))});
+    boxes.push_back({QStringLiteral("centre"), rectOf(d.shape(QStringLiteral("bdrPlayer"), 0))});
+    const QRectF form(0, 0, d.scaleWidth(), d.scaleHeight());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(form.contains(boxes[i].second)) << boxes[i].first.toStdString();
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
+                << boxes[i].first.toStdString() << " / " << boxes[j].first.toStdString();
+    }
+}
+
+TEST_F(X01GameTest, ScoreboardPanelsNeverOverlap) {
+    open01();
+    for (bool teams : {false, true})
+        for (int n = 1; n <= 8; ++n) {
+            if (teams && n != 4 && n != 6 && n != 8) continue;
+            SCOPED_TRACE(
+                QStringLiteral("%1 players%2").arg(n).arg(teams ? " in teams" : "").toStdString());
+            kit::Forms::unload<frmDisplay01>();
+            G.DisplayForm = kit::formType<frmDisplay01>();
+            G.NumPlayers = int16(n);
+            G.TeamPlay = teams;
+            G.StartScore01 = 501;
+            G.GameCountOn = false;
+            SetUpScoreboard01();
+            expectNoOverlap(*display(), n);
+        }
+}
+
+TEST_F(X01GameTest, ThePicturesAreThere) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    auto& d = kit::Forms::get<frmDisplay01>();
+    for (kit::Control* c : d.controls())
+        if (c->kind() == kit::Kind::Image) {
+            EXPECT_FALSE(static_cast<kit::Image*>(c)->picture().isNull())
+                << c->name().toStdString();
+        }
+    for (const char* b : {"CmdPlay", "cmdAdd", "cmdHelp", "cmdReturn", "cmdSetup"})
+        EXPECT_FALSE(setup().button(QString::fromLatin1(b)).picture().isNull()) << b;
+}
+
+TEST_F(X01GameTest, ScreenshotsMidGame) {
+    open01();
+    players({"ANN", "BOB", "CAT", "DAN", "EVE", "FAY", "GUS", "HAL"});
+    choose("optDoubleIn");
+    choose("optDoubleOut");
+    save(setup(), QStringLiteral("setup"));
+    players({"ANN", "BOB"});
+    darts({"T20", "T19", "S05", "D20", "S20", "S25"});
+    whenever(
+        [&] {
+            return dartsLeft() == false && kit::Forms::find<frmKeyTrap>() &&
+                   kit::Forms::find<frmKeyTrap>()->visible();
+        },
+        [&] {
+            save(*display(), QStringLiteral("scoreboard2"));
+            kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+        });
+    play();
+
+    players({"ANN", "BOB", "CAT", "DAN", "EVE", "FAY", "GUS", "HAL"});
+    tick("chkTeam", true);
+    darts({"D20", "T20", "S20", "D10", "S18", "S03", "D05", "T17", "S01", "D25", "S25", "S11"});
+    whenever(
+        [&] {
+            return dartsLeft() == false && kit::Forms::find<frmKeyTrap>() &&
+                   kit::Forms::find<frmKeyTrap>()->visible();
+        },
+        [&] {
+            save(*display(), QStringLiteral("scoreboard8"));
+            kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+        });
+    play();
+    EXPECT_FALSE(dartsLeft());
+
+    // The celebrations and the jeer as they show.
+    players({"ANN", "BOB"});
+    tick("chkTeam", false);
+    choose("optSingleIn");
+    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05"});
+    auto shotWhen = [&](const char* control, const char* name) {
+        whenever(
+            [this, control] {
+                return display() && display()->control(QString::fromLatin1(control)).visible();
+            },
+            [this, name] { save(*display(), QString::fromLatin1(name)); });
+    };
+    shotWhen("labTon80", "ton80");
+    shotWhen("imgT20Box", "ton80squash");
+    shotWhen("img3Darts", "hattrick");
+    shotWhen("imgKlimby", "jeer");
+    whenever(
+        [&] {
+            return !dartsLeft() && kit::Forms::find<frmKeyTrap>() &&
+                   kit::Forms::find<frmKeyTrap>()->visible();
+        },
+        [&] { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); });
+    play();
+    EXPECT_FALSE(dartsLeft());
+}
+
+}  // namespace
