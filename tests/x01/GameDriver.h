@@ -43,8 +43,9 @@ protected:
         board_->start();
         watchdog_ = new QTimer();
         watchdog_->setSingleShot(true);
-        QObject::connect(watchdog_, &QTimer::timeout, [] {
+        QObject::connect(watchdog_, &QTimer::timeout, [this] {
             ADD_FAILURE() << "the game was still running after 30 s";
+            timedOut_ = true;
             kit::Wait::setAbandoned(true);
         });
         watchdog_->start(30000);
@@ -97,7 +98,7 @@ protected:
     void play() { setup().CmdPlay_Click(); }
     // Pumps events until `done` (a Play Again queued by the game-over box runs in here).
     void pumpUntil(const std::function<bool()>& done) {
-        kit::Wait::pumpUntil([&] { return done() || kit::Wait::abandoned(); });
+        kit::Wait::pumpUntil([&] { return done() || timedOut_; });
     }
 
     bool confirmAnswer = true;
@@ -114,6 +115,7 @@ private:
             }
         frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
         if (!trap || !trap->visible() || !trap->hasFocus() || next_ >= keys_.size()) return;
+        if (G.DartInput.KeyCode != 0) return;
         testenv::TestBoard::tap(keys_[next_++]);
     }
 
@@ -126,6 +128,7 @@ private:
     std::vector<Action> actions_;
     QPointer<QTimer> board_;
     QPointer<QTimer> watchdog_;
+    bool timedOut_ = false;
 };
 
 // A statistics file's bytes from its rows of numbers (11 rows of 21, zeros elsewhere).
