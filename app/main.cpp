@@ -2,6 +2,8 @@
 
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
+#include "games/x01/Display01.h"
+#include "games/x01/SetupForm01.h"
 #include "platform/Kit.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
@@ -12,8 +14,8 @@ namespace {
 // The games and the shell forms that the menu opens, made known to the shell. A game
 // that is not registered here sets itself up on its button and goes no further.
 void registerForms() {
+    RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
-    // RegisterGame<frmDisplay01, frmGames01>(0);   (and so on, by GameIndex)
     RegisterHelpForm();
     RegisterForm<frmOptions>();
 }
