@@ -304,6 +304,8 @@ void frmDisplay01::Form_Activate() {
         bar->show();
     else
         kit::Forms::get<frmMenuBar>().show();
+    // Shown before the focus is given: showing a window activates it.
+    if (G.GameCountOn) kit::Forms::get<frmGameCnt>().show();
     // The prompt gets the focus back when it is up. It is not brought up here while no
     // dart is awaited (the scoreboard is also activated between turns, when another window
     // closes): a board key pressed then would be taken as a dart and lost.
@@ -314,5 +316,4 @@ void frmDisplay01::Form_Activate() {
     } else if (auto* trap = kit::Forms::find<frmKeyTrap>(); trap && trap->visible()) {
         trap->KeyTrap();
     }
-    if (G.GameCountOn) kit::Forms::get<frmGameCnt>().show();
 }

@@ -94,6 +94,12 @@ protected:
         actions_.push_back({std::move(when), std::move(act)});
     }
     bool dartsLeft() const { return next_ < keys_.size(); }
+    int keysPressed() const { return int(next_); }
+    // True while "THROW DART" waits for a key, after `pressed` keys of the script.
+    bool promptAfter(int pressed) const {
+        frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
+        return int(next_) == pressed && trap && trap->visible() && trap->hasFocus();
+    }
 
     void play() { setup().CmdPlay_Click(); }
     // Pumps events until `done` (a Play Again queued by the game-over box runs in here).

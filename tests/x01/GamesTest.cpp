@@ -204,4 +204,102 @@ TEST_F(X01GameTest, PlayAgainGoesIntoTheNextLeg) {
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("ANN"));
 }
 
+TEST_F(X01GameTest, TakingDartsBackAtTheBoard) {
+    open01();
+    players({"ANN", "BOB"});
+    darts({"T20", "T19", "LEFT", "T19", "S05",  // ANN: 301 -> 184 -> 179
+           "LEFT", "D10",                       // BOB's first key reopens ANN's dart 3
+           "S20", "S20", "S20",                 // BOB: 241
+           "LEFT", "S20"});                     // ANN's first key of round 2 reopens BOB's
+    auto label = [&](const char* n, int i = -1) {
+        return display()->label(QString::fromLatin1(n), i).caption();
+    };
+    auto dartShown = [&](int k) {
+        return display()->pictureBox(QStringLiteral("picDart"), k).visible();
+    };
+    int checks = 0;
+    whenever([&] { return promptAfter(3); },
+             [&] {
+                 ++checks;  // dart 2 taken back
+                 EXPECT_EQ(label("labScore", 0), QStringLiteral("241"));
+                 EXPECT_EQ(label("labCum"), QStringLiteral("60"));
+                 EXPECT_TRUE(dartShown(2));
+                 EXPECT_FALSE(dartShown(1));
+             });
+    whenever([&] { return promptAfter(6); },
+             [&] {
+                 ++checks;  // ANN's turn reopened at its third dart
+                 EXPECT_EQ(G.CurrentPlayer, 1);
+                 EXPECT_EQ(G.DartNumber, 3);
+                 EXPECT_EQ(label("labName", 0), QStringLiteral("ANN"));
+                 EXPECT_EQ(label("labScore", 0), QStringLiteral("184"));
+                 EXPECT_EQ(label("labCum"), QStringLiteral("117"));
+                 EXPECT_EQ(label("labDart", 1), QStringLiteral("TRIPLE  20"));
+                 EXPECT_EQ(label("labDart", 2), QStringLiteral("TRIPLE  19"));
+                 EXPECT_FALSE(dartShown(1));
+                 EXPECT_FALSE(dartShown(2));
+                 EXPECT_TRUE(dartShown(3));
+                 EXPECT_EQ(display()->label(QStringLiteral("labScore"), 1).foreColor(), 0x00FFFFu);
+                 EXPECT_EQ(display()->label(QStringLiteral("labScore"), 2).foreColor(), 0xC0C0C0u);
+             });
+    whenever([&] { return promptAfter(11); },
+             [&] {
+                 ++checks;  // back across the round into BOB's last dart
+                 EXPECT_EQ(G.RoundNumber, 1);
+                 EXPECT_EQ(label("labRound"), QStringLiteral("1"));
+                 EXPECT_EQ(label("labName", 0), QStringLiteral("BOB"));
+                 EXPECT_EQ(label("labScore", 0), QStringLiteral("261"));
+                 EXPECT_EQ(label("labScore", 1), QStringLiteral("164"));
+                 EXPECT_EQ(label("labDart", 2), QStringLiteral("SINGLE  20"));
+             });
+    whenever([&] { return promptAfter(12); },
+             [&] {
+                 ++checks;  // BOB's turn over again, and round 2 again
+                 EXPECT_EQ(G.RoundNumber, 2);
+                 EXPECT_EQ(G.CurrentPlayer, 1);
+                 EXPECT_EQ(G.PlayerScore[2], 241);
+                 kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+             });
+    play();
+    EXPECT_EQ(checks, 4);
+}
+
+TEST_F(X01GameTest, GotchaSendsBackWithItsCountUpAndABustOnZeroGoesBack) {
+    open01();
+    players({"ANN", "BOB"});
+    tick("chkGotcha", true);
+    choose("optDoubleOut");
+    darts({"T20", "T20", "T20",    // ANN 121
+           "T20", "T20", "T20",    // BOB 121: ANN goes back to 301
+           "SKIP",                 // ANN
+           "T20", "T20", "S01"});  // BOB reaches 0 on a single: bust
+    bool sawCountUp = false;
+    whenever(
+        [&] {
+            if (!display() || G.PlayerScore[1] != 301 || G.RoundNumber != 1) return false;
+            const int shown = display()->label(QStringLiteral("labScore"), 1).caption().toInt();
+            return shown > 121 && shown < 301;  // counting up to the start score
+        },
+        [&] { sawCountUp = true; });
+    whenever([&] { return promptAfter(7) && G.CurrentPlayer == 2; },
+             [&] {
+                 EXPECT_EQ(G.PlayerScore[1], 301);
+                 EXPECT_EQ(G.GotchaHist(1, 2, 3, 1), 121);
+                 EXPECT_EQ(display()->label(QStringLiteral("labScore"), 1).caption(),
+                           QStringLiteral("301"));
+             });
+    whenever([&] { return promptAfter(10); },
+             [&] {
+                 EXPECT_EQ(G.CurrentPlayer, 1);
+                 EXPECT_EQ(G.PlayerScore[2], 121)
+                     << "a Gotcha bust on 0 goes back to the turn's start";
+                 EXPECT_EQ(G.ScoreHist(2, 2, 3), 121);
+                 kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+             });
+    play();
+    EXPECT_FALSE(dartsLeft());
+    EXPECT_TRUE(sawCountUp);
+    EXPECT_TRUE(sounds().files().contains(QStringLiteral("bomb.wav")));
+}
+
 }  // namespace

@@ -135,6 +135,18 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
         [&] { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); });
     play();
     EXPECT_FALSE(dartsLeft());
+
+    // The frozen alert of team play, and the game-over box of a frozen-rule violation.
+    players({"ANN", "BOB", "CAT", "DAN"});
+    tick("chkTeam", true);
+    tick("chkFrozen", true);
+    choose("optSingleOut");
+    darts({"SKIP", "T20", "T20", "T20", "T20", "T20", "T20", "T20", "T20", "T20", "SKIP", "SKIP",
+           "T20", "T20", "S01"});
+    shotWhen("imgFrozen", "frozen");
+    play();
+    ASSERT_NE(gameOver(), nullptr);
+    save(*gameOver(), QStringLiteral("gameover"));
 }
 
 }  // namespace
