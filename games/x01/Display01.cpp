@@ -15,8 +15,6 @@ constexpr kit::VbColor kPanel = 0x202020;
 constexpr kit::VbColor kWhite = 0xFFFFFF;
 constexpr kit::VbColor kYellow = 0x00FFFF;
 constexpr kit::VbColor kDarkYellow = 0x00C0C0;
-constexpr kit::VbColor kIdleScore = 0xC0C0C0;
-constexpr kit::VbColor kIdleName = 0x808080;
 
 const char* const kTimes = "Times New Roman";
 

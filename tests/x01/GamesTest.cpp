@@ -302,4 +302,35 @@ TEST_F(X01GameTest, GotchaSendsBackWithItsCountUpAndABustOnZeroGoesBack) {
     EXPECT_TRUE(sounds().files().contains(QStringLiteral("bomb.wav")));
 }
 
+TEST_F(X01GameTest, AGamePastTheLastRecordedRoundPlaysOn) {
+    open01();
+    players({"ANN", "BOB"});
+    darts({"S01",                        // round 1; then the game is moved on to round 100
+           "S01", "S01",                 // ANN ends round 100 on 298
+           "S01", "S01", "S01",          // BOB 298
+           "T20", "LEFT", "S01", "S20",  // round 101: ANN 217; the LEFT takes nothing back
+           "T20", "T20", "T20"});        // BOB 118
+    whenever([&] { return promptAfter(1); }, [] { G.RoundNumber = 100; });
+    int checks = 0;
+    whenever([&] { return promptAfter(8); },
+             [&] {
+                 ++checks;
+                 EXPECT_EQ(G.DartNumber, 2);
+                 EXPECT_EQ(G.PlayerScore[1], 238);
+             });
+    whenever([&] { return promptAfter(13); },
+             [&] {
+                 ++checks;
+                 EXPECT_EQ(G.RoundNumber, 102);
+                 EXPECT_EQ(display()->label(QStringLiteral("labRound")).caption(),
+                           QStringLiteral("102"));
+                 EXPECT_EQ(G.PlayerScore[1], 217);
+                 EXPECT_EQ(G.PlayerScore[2], 118);
+                 kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+             });
+    play();
+    EXPECT_FALSE(dartsLeft());
+    EXPECT_EQ(checks, 2);
+}
+
 }  // namespace
