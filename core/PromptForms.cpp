@@ -211,3 +211,10 @@ void frmRemove::tmrFlash_Timer() {
         setBackColor(kRed);
     }
 }
+
+void RefocusDartPrompt() {
+    if (auto* check = kit::Forms::find<frmKeyCheck>(); check && check->visible())
+        check->setFocus();
+    else if (auto* trap = kit::Forms::find<frmKeyTrap>(); trap && trap->visible())
+        trap->KeyTrap();
+}

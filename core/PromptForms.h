@@ -58,3 +58,9 @@ private:
 // Size of the three panels, in twips.
 constexpr double kPromptPanelWidth = 5025;
 constexpr double kPromptPanelHeight = 675;
+
+// What a scoreboard's activation does with the prompts: the focus goes back to the one
+// that is up (the stuck-panel check or "THROW DART"). Neither is brought up here: while
+// no dart is awaited (between turns, during an animation) a board key would be taken as
+// a dart and lost, and bringing up "THROW DART" during the check would skip the check.
+void RefocusDartPrompt();

@@ -350,7 +350,5 @@ void frmDisplayCricket::Form_Activate() {
         if (kit::Form* over = kit::Forms::find(QStringLiteral("frmGameOver"))) over->setFocus();
         return;
     }
-    frmKeyTrap& trap = kit::Forms::get<frmKeyTrap>();
-    trap.show();
-    trap.setFocus();
+    RefocusDartPrompt();
 }

@@ -1,5 +1,6 @@
 #include "games/cricket/SetupFormCricket.h"
 
+
 #include <QPointer>
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "games/cricket/LoopCricket.h"
 #include "games/cricket/RulesCricket.h"
 #include "platform/Kit.h"
+#include "shell/DialogForms.h"
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 
@@ -292,7 +294,7 @@ void frmGamesCricket::chkHelp_Click() {
 void frmGamesCricket::cmdAdd_Click() {
     const QString name =
         kit::inputBox(QStringLiteral("Enter New Name"), QStringLiteral("New Player Name"));
-    if (name.isEmpty() || !AddKnownPlayer(name)) return;
+    if (name.isEmpty() || !AddNewPlayerToRoster(name)) return;  // says why a name is refused
     for (int i = 1; i <= 8; ++i) comboBox(QStringLiteral("cmbName"), i).addItem(name);
 }
 

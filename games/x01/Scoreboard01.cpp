@@ -306,14 +306,9 @@ void frmDisplay01::Form_Activate() {
         kit::Forms::get<frmMenuBar>().show();
     // Shown before the focus is given: showing a window activates it.
     if (G.GameCountOn) kit::Forms::get<frmGameCnt>().show();
-    // The prompt gets the focus back when it is up. It is not brought up here while no
-    // dart is awaited (the scoreboard is also activated between turns, when another window
-    // closes): a board key pressed then would be taken as a dart and lost.
     if (G.GameOverShowing) {
         if (auto* over = kit::Forms::find<frmGameOver>()) over->setFocus();
-    } else if (auto* check = kit::Forms::find<frmKeyCheck>(); check && check->visible()) {
-        check->setFocus();
-    } else if (auto* trap = kit::Forms::find<frmKeyTrap>(); trap && trap->visible()) {
-        trap->KeyTrap();
+    } else {
+        RefocusDartPrompt();
     }
 }

@@ -1,5 +1,6 @@
 #include "games/x01/SetupForm01.h"
 
+
 #include <QPointer>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "games/x01/GameEnd01.h"
 #include "games/x01/Loop01.h"
 #include "platform/Kit.h"
+#include "shell/DialogForms.h"
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 
@@ -379,7 +381,7 @@ void frmGames01::cmdSetup_Click() {
 
 void frmGames01::cmdAdd_Click() {
     setEnabled(false);
-    if (AddPlayer(QString()) && !G.EnteredName.isEmpty() && AddKnownPlayer(G.EnteredName))
+    if (AddPlayer(QString()) && !G.EnteredName.isEmpty() && AddNewPlayerToRoster(G.EnteredName))
         for (int b = 1; b <= 8; ++b) comboBox(name("cmbName"), b).addItem(G.EnteredName);
     setEnabled(true);
     show();
@@ -387,9 +389,7 @@ void frmGames01::cmdAdd_Click() {
 }
 
 void frmGames01::cmdHelp_Click() {
-    G.HelpTopic = QStringLiteral("01");
-    G.HelpFromSetup = true;
-    kit::Forms::get<frmHelp>();
+    OpenHelp(QStringLiteral("01"), HelpOpener::SetupForm);
 }
 
 void frmGames01::CmdPlay_Click() {
