@@ -244,11 +244,15 @@ void frmComputerSetup::cmdOK_Click() {
         clampHitArea(box);
         G.CompHitArea[i] = kit::textToInt16(box.text());
     }
-    G.CompShotDelay = kit::textToInt16(comboBox(QStringLiteral("cmbCompDelay")).text());
+    // The delay and the range keep to what a settings file may hold when it is read back
+    // (a delay of hours after every computer dart would look like a frozen program).
+    G.CompShotDelay = std::clamp(kit::textToInt16(comboBox(QStringLiteral("cmbCompDelay")).text()),
+                                 kMinShotDelay, kMaxShotDelay);
     G.CompShowHitMap = checkBox(QStringLiteral("chkCompDisplay")).value() != 0;
     G.CompLogBull = checkBox(QStringLiteral("chkCompRadial")).value() != 0;
     G.CompDynamicArea = checkBox(QStringLiteral("chkCompDynamic")).value() != 0;
-    G.CompDynamicRange = kit::textToInt16(comboBox(QStringLiteral("cmbDynRange")).text());
+    G.CompDynamicRange = std::clamp(kit::textToInt16(comboBox(QStringLiteral("cmbDynRange")).text()),
+                                    kMinDynamicRange, kMaxDynamicRange);
     SaveComputerSettings();
     unload();
     showOptionsHub();

@@ -2,6 +2,7 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "core/ComputerSettings.h"
 #include "core/GameState.h"
 #include "platform/Kit.h"
 #include "shell/ComputerSetupForm.h"
@@ -163,8 +164,9 @@ TEST_F(ComputerSetupTest, OkStoresEveryBoxInRangeAndNumbersWithin16Bits) {
     EXPECT_EQ(G.CompHitArea[3], 230);
     EXPECT_EQ(G.CompHitArea[6], 25);
     EXPECT_EQ(G.CompHitArea[7], 60);  // halves round to the even number
-    EXPECT_EQ(G.CompShotDelay, 32767);
-    EXPECT_EQ(G.CompDynamicRange, -32768);
+    // Kept to what the settings file is read back with, so a restart changes nothing.
+    EXPECT_EQ(G.CompShotDelay, kMaxShotDelay);
+    EXPECT_EQ(G.CompDynamicRange, kMinDynamicRange);
     EXPECT_FALSE(G.CompShowHitMap);
     EXPECT_FALSE(G.CompLogBull);
 }
