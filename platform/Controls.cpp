@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -55,6 +56,41 @@ template <class T>
 T* cloneBase(const T& from, int index) {
     auto* c = new T(from.form(), from.name(), index, from.container());
     return c;
+}
+
+// A sorted list (combo or list box) takes a new item after every item that sorts before it
+// or equal to it, case ignored.
+template <class TextAt>
+int sortedPosition(int count, const QString& item, TextAt textAt) {
+    int at = 0;
+    while (at < count && QString::compare(textAt(at), item, Qt::CaseInsensitive) <= 0) ++at;
+    return at;
+}
+
+// Image and PictureBox: the picture stretched over the control, or at its own size.
+void paintPicture(QPainter& p, const Picture& picture, const QRect& r, bool stretch) {
+    if (stretch)
+        picture.paint(p, r);
+    else
+        picture.paint(p, QRectF(QPointF(0, 0), picture.size()));
+}
+
+// The properties Image and PictureBox share, by lower-case name; false for any other.
+template <class T>
+bool setPictureProperty(T& c, const QString& p, const QVariant& v) {
+    if (p == QLatin1String("picture")) c.setPicture(v.toString());
+    else if (p == QLatin1String("stretch")) c.setStretch(v.toBool());
+    else if (p == QLatin1String("borderstyle")) c.setBorderStyle(v.toInt());
+    else return false;
+    return true;
+}
+
+template <class T>
+std::optional<QVariant> pictureProperty(const T& c, const QString& p) {
+    if (p == QLatin1String("picture")) return c.picture().name();
+    if (p == QLatin1String("stretch")) return c.stretch();
+    if (p == QLatin1String("borderstyle")) return c.borderStyle();
+    return std::nullopt;
 }
 }  // namespace
 
@@ -351,10 +387,7 @@ Image& Image::setBorderStyle(int v) {
 
 void Image::paint(QPainter& p) {
     const QRect r = widget()->rect();
-    if (stretch_)
-        picture_.paint(p, r);
-    else
-        picture_.paint(p, QRectF(QPointF(0, 0), picture_.size()));
+    paintPicture(p, picture_, r, stretch_);
     if (borderStyle_ == 1) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -362,18 +395,11 @@ void Image::paint(QPainter& p) {
 }
 
 void Image::set(const QString& property, const QVariant& v) {
-    const QString p = property.toLower();
-    if (p == QLatin1String("picture")) setPicture(v.toString());
-    else if (p == QLatin1String("stretch")) setStretch(v.toBool());
-    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
-    else Control::set(property, v);
+    if (!setPictureProperty(*this, property.toLower(), v)) Control::set(property, v);
 }
 
 QVariant Image::get(const QString& property) const {
-    const QString p = property.toLower();
-    if (p == QLatin1String("picture")) return picture_.name();
-    if (p == QLatin1String("stretch")) return stretch_;
-    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    if (auto v = pictureProperty(*this, property.toLower())) return *v;
     return Control::get(property);
 }
 
@@ -440,27 +466,17 @@ void PictureBox::drawCircle(double cx, double cy, double radius, VbColor color, 
 void PictureBox::paint(QPainter& p) {
     const QRect r = widget()->rect();
     p.fillRect(r, toQColor(backColor()));
-    if (stretch_)
-        picture_.paint(p, r);
-    else
-        picture_.paint(p, QRectF(QPointF(0, 0), picture_.size()));
+    paintPicture(p, picture_, r, stretch_);
     canvas_.paint(p);
     if (borderStyle_ == 1) paintSunkenBorder(p, r.adjusted(0, 0, -1, -1));
 }
 
 void PictureBox::set(const QString& property, const QVariant& v) {
-    const QString p = property.toLower();
-    if (p == QLatin1String("picture")) setPicture(v.toString());
-    else if (p == QLatin1String("stretch")) setStretch(v.toBool());
-    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
-    else Control::set(property, v);
+    if (!setPictureProperty(*this, property.toLower(), v)) Control::set(property, v);
 }
 
 QVariant PictureBox::get(const QString& property) const {
-    const QString p = property.toLower();
-    if (p == QLatin1String("picture")) return picture_.name();
-    if (p == QLatin1String("stretch")) return stretch_;
-    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    if (auto v = pictureProperty(*this, property.toLower())) return *v;
     return Control::get(property);
 }
 
@@ -693,12 +709,8 @@ ComboBox& ComboBox::setSorted(bool v) {
 void ComboBox::addItem(const QString& item) {
     auto* w = static_cast<QComboBox*>(widget());
     const QString keep = text();
-    int at = w->count();
-    if (sorted_) {
-        at = 0;
-        while (at < w->count() && QString::compare(w->itemText(at), item, Qt::CaseInsensitive) <= 0)
-            ++at;
-    }
+    const int at = sorted_ ? sortedPosition(w->count(), item, [w](int i) { return w->itemText(i); })
+                           : w->count();
     quiet_ = true;
     w->insertItem(at, item);
     if (w->isEditable()) w->setEditText(keep);
@@ -806,13 +818,9 @@ ListBox& ListBox::setSorted(bool v) {
 
 void ListBox::addItem(const QString& item) {
     auto* w = static_cast<QListWidget*>(widget());
-    int at = w->count();
-    if (sorted_) {
-        at = 0;
-        while (at < w->count() &&
-               QString::compare(w->item(at)->text(), item, Qt::CaseInsensitive) <= 0)
-            ++at;
-    }
+    const int at = sorted_
+                       ? sortedPosition(w->count(), item, [w](int i) { return w->item(i)->text(); })
+                       : w->count();
     quiet_ = true;
     w->insertItem(at, item);
     quiet_ = false;

@@ -102,6 +102,46 @@ TEST_F(ControlHabits, ComboTextSetFromCodeRaisesNoClickButListIndexDoes) {
     EXPECT_EQ(pickClicks, 1);
 }
 
+TEST_F(ControlHabits, SortedListsPlaceItemsIgnoringCaseAndKeepTheComboText) {
+    auto& f = Forms::get<frmProbe>();
+    auto& cbo = f.addComboBox("cboName").at(150, 150, 2000, 300).setSorted(true);
+    auto& lst = f.addListBox("lstNames").at(150, 600, 2000, 1200).setSorted(true);
+    cbo.setText(QStringLiteral("typed"));
+    int clicks = 0;
+    cbo.onClick = [&] { ++clicks; };
+    lst.onClick = [&] { ++clicks; };
+    // An item equal to one listed (case ignored) goes after it.
+    for (const char* name : {"bob", "Dan", "alice", "Carol", "ALICE", "Bob"}) {
+        cbo.addItem(QString::fromLatin1(name));
+        lst.addItem(QString::fromLatin1(name));
+    }
+    const QStringList sorted = {"alice", "ALICE", "bob", "Bob", "Carol", "Dan"};
+    QStringList inCombo, inList;
+    for (int i = 0; i < cbo.listCount(); ++i) inCombo << cbo.list(i);
+    for (int i = 0; i < lst.listCount(); ++i) inList << lst.list(i);
+    EXPECT_EQ(inCombo, sorted);
+    EXPECT_EQ(inList, sorted);
+    EXPECT_EQ(cbo.text(), QStringLiteral("typed"));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ControlHabits, PictureControlsTakeTheirPropertiesByName) {
+    auto& f = Forms::get<frmProbe>();
+    kit::Control* controls[] = {&f.addImage("imgTitle").at(150, 150, 1500, 600),
+                                &f.addPictureBox("picBoard").at(150, 900, 1500, 600)};
+    for (kit::Control* c : controls) {
+        SCOPED_TRACE(c->name().toStdString());
+        c->set(QStringLiteral("Stretch"), true);
+        c->set(QStringLiteral("Picture"), QStringLiteral("options/ok"));
+        c->set(QStringLiteral("BORDERSTYLE"), 1);
+        EXPECT_EQ(c->get(QStringLiteral("picture")).toString(), QStringLiteral("options/ok"));
+        EXPECT_TRUE(c->get(QStringLiteral("stretch")).toBool());
+        EXPECT_EQ(c->get(QStringLiteral("BorderStyle")).toInt(), 1);
+        c->set(QStringLiteral("Width"), 900);  // the common properties still reach the control
+        EXPECT_EQ(c->get(QStringLiteral("Width")).toInt(), 900);
+    }
+}
+
 TEST_F(ControlHabits, LostFocusRunsBeforeTheClickOfTheButtonThatTookTheFocus) {
     auto& f = Forms::get<frmProbe>();
     auto& txt = f.addTextBox("txtTarget").at(150, 150, 1500, 300);
