@@ -115,25 +115,23 @@ frmDisplayCricket* CricketBoard() {
     return kit::Forms::find<frmDisplayCricket>();
 }
 
-QString CricketDartText(const QString& segmentCode, int number) {
-    QString kind;
+QString CricketDartKind(const QString& segmentCode) {
     switch (segmentCode.isEmpty() ? 0 : segmentCode.at(0).unicode()) {
         case 'S':
-            kind = QStringLiteral("Single");
-            break;
+            return QStringLiteral("Single");
         case 'D':
-            kind = QStringLiteral("Double");
-            break;
+            return QStringLiteral("Double");
         case 'T':
-            kind = QStringLiteral("Triple");
-            break;
+            return QStringLiteral("Triple");
         case 'M':
-            kind = QStringLiteral("Missed");
-            break;
+            return QStringLiteral("Missed");
         default:
-            kind = QStringLiteral("Problem");
-            break;
+            return QStringLiteral("Problem");
     }
+}
+
+QString CricketDartText(const QString& segmentCode, int number) {
+    const QString kind = CricketDartKind(segmentCode);
     QString word;
     if (number == 21)
         word = QStringLiteral("Bull");

@@ -33,6 +33,9 @@ void ShowEliminatedPlayers();
 // The scoreboard, which the game procedures reach by name; null when it is not loaded.
 frmDisplayCricket* CricketBoard();
 
+// The kind of a dart from its segment code's letter: "Single", "Double", "Triple",
+// "Missed"; "Problem" for any other code.
+QString CricketDartKind(const QString& segmentCode);
 // The text of a dart: "Triple 20", "Single Bull", "Missed " (kind, one blank, number).
 // The number comes from the segment code, so a Wild Card dart names the board number hit.
 QString CricketDartText(const QString& segmentCode, int number);

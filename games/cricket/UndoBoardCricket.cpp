@@ -11,24 +11,8 @@ namespace {
 // The text and colour of a dart already thrown in this turn, from its history code.
 void rebuildDartLabel(frmDisplayCricket& f, int dart) {
     const QString code = G.DartTextHist(G.RoundNumber, G.CurrentPlayer, dart);
-    QString kind;
-    switch (code.isEmpty() ? 0 : code.at(0).unicode()) {
-        case 'S':
-            kind = QStringLiteral("Single");
-            break;
-        case 'D':
-            kind = QStringLiteral("Double");
-            break;
-        case 'T':
-            kind = QStringLiteral("Triple");
-            break;
-        case 'M':
-            kind = QStringLiteral("Missed");
-            break;
-        default:
-            kind =
-                code == QLatin1String("0") ? QStringLiteral("MISSED") : QStringLiteral("Problem");
-    }
+    const QString kind =
+        code == QLatin1String("0") ? QStringLiteral("MISSED") : CricketDartKind(code);
     const QString tail = code.right(2);
     QString word;
     int number = 0;
