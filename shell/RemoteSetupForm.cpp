@@ -4,6 +4,7 @@
 #include "core/KeyMaps.h"
 #include "platform/Kit.h"
 #include "shell/OptionsHub.h"
+#include "shell/SettingsScreen.h"
 
 namespace {
 constexpr kit::VbColor kWhite = 0xFFFFFF;
@@ -15,16 +16,8 @@ const QString kModelBox = QStringLiteral("cmbModel");
 }  // namespace
 
 frmRemoteSetup::frmRemoteSetup() : Form(QString::fromLatin1(kName)) {
-    setBorderStyle(kit::BorderStyle::None);
-    setShowInTaskbar(false);
-    setBackColor(kBlack);
-    move(0, 0, 6885, 3960);
-
-    addShape(QStringLiteral("shpEdge")).at(0, 0, 6885, 3960).setBorderColor(0x808080);
-    addImage(QStringLiteral("imgTitle"))
-        .at(240, 150, 6405, 630)
-        .setStretch(true)
-        .setPicture(QStringLiteral("options/remote_title"));
+    SettingsScreenFrame(*this, 6885, 3960, QStringLiteral("options/remote_title"))
+        .at(240, 150, 6405, 630);
 
     auto caption = [this](const char* name, double left, double width, const char* text) {
         addLabel(QString::fromLatin1(name))
@@ -51,17 +44,8 @@ frmRemoteSetup::frmRemoteSetup() : Form(QString::fromLatin1(kName)) {
         .fontSpec(QStringLiteral("Arial"), 11.25, true)
         .items({QStringLiteral("QMX4702"), QStringLiteral("RZT6C194")});
 
-    addButton(QStringLiteral("cmdOK"))
-        .at(1560, 2760, 1215, 495)
-        .back(kBlack)
-        .setPicture(QStringLiteral("options/ok"))
-        .onClick = [this] { cmdOK_Click(); };
-    kit::Button& cancel = addButton(QStringLiteral("cmdCancel"))
-                              .at(4110, 2760, 1215, 495)
-                              .back(kBlack)
-                              .setPicture(QStringLiteral("options/cancel"));
-    cancel.onClick = [this] { cmdCancel_Click(); };
-    setCancelButton(&cancel);
+    SettingsScreenButtons(
+        *this, 1560, 4110, 2760, [this] { cmdOK_Click(); }, [this] { cmdCancel_Click(); });
 }
 
 void frmRemoteSetup::Form_Load() {

@@ -6,6 +6,7 @@
 #include "core/Sounds.h"
 #include "platform/Kit.h"
 #include "shell/OptionsHub.h"
+#include "shell/SettingsScreen.h"
 
 namespace {
 
@@ -44,16 +45,8 @@ constexpr std::array<Row, kRows> kTable = {{
 }  // namespace
 
 frmSounds::frmSounds() : Form(QString::fromLatin1(kName)) {
-    setBorderStyle(kit::BorderStyle::None);
-    setShowInTaskbar(false);
-    setBackColor(kBlack);
-    move(0, 0, kWidth, kHeight);
-
-    addShape(QStringLiteral("shpEdge")).at(0, 0, kWidth, kHeight).setBorderColor(0x808080);
-    addImage(QStringLiteral("imgTitle"))
-        .at(2205, 150, 3600, 630)
-        .setStretch(true)
-        .setPicture(QStringLiteral("options/sounds_title"));
+    SettingsScreenFrame(*this, kWidth, kHeight, QStringLiteral("options/sounds_title"))
+        .at(2205, 150, 3600, 630);
 
     auto text = [this](const QString& name, int index, double left, double top, double width,
                        double height, const QString& caption, double size) -> kit::Label& {
@@ -109,17 +102,8 @@ frmSounds::frmSounds() : Form(QString::fromLatin1(kName)) {
     }
     rule(kTableLeft, kTableBottom, kTableRight, kTableBottom);
 
-    addButton(QStringLiteral("cmdOK"))
-        .at(2040, 7170, 1215, 495)
-        .back(kBlack)
-        .setPicture(QStringLiteral("options/ok"))
-        .onClick = [this] { cmdOK_Click(); };
-    kit::Button& cancel = addButton(QStringLiteral("cmdCancel"))
-                              .at(4755, 7170, 1215, 495)
-                              .back(kBlack)
-                              .setPicture(QStringLiteral("options/cancel"));
-    cancel.onClick = [this] { cmdCancel_Click(); };
-    setCancelButton(&cancel);
+    SettingsScreenButtons(
+        *this, 2040, 4755, 7170, [this] { cmdOK_Click(); }, [this] { cmdCancel_Click(); });
 }
 
 void frmSounds::Form_Load() {

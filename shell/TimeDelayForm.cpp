@@ -4,6 +4,7 @@
 #include "core/SettingsFiles.h"
 #include "platform/Kit.h"
 #include "shell/OptionsHub.h"
+#include "shell/SettingsScreen.h"
 
 namespace {
 constexpr kit::VbColor kWhite = 0xFFFFFF;
@@ -18,16 +19,8 @@ const QString kNumber = QStringLiteral("lab");
 }  // namespace
 
 frmTimeDelay::frmTimeDelay() : Form(QString::fromLatin1(kName)) {
-    setBorderStyle(kit::BorderStyle::None);
-    setShowInTaskbar(false);
-    setBackColor(kBlack);
-    move(0, 0, kWidth, kHeight);
-
-    addShape(QStringLiteral("shpEdge")).at(0, 0, kWidth, kHeight).setBorderColor(0x808080);
-    addImage(QStringLiteral("imgTitle"))
-        .at(1860, 120, 3600, 630)
-        .setStretch(true)
-        .setPicture(QStringLiteral("options/delay_title"));
+    SettingsScreenFrame(*this, kWidth, kHeight, QStringLiteral("options/delay_title"))
+        .at(1860, 120, 3600, 630);
     const char* const lines[] = {"This is the amount of time in seconds",
                                  "that the program will give to remove your darts"};
     for (int i = 0; i < 2; ++i)
@@ -62,17 +55,8 @@ frmTimeDelay::frmTimeDelay() : Form(QString::fromLatin1(kName)) {
             .align(kit::AlignCenter);
     }
 
-    addButton(QStringLiteral("cmdOK"))
-        .at(2040, 2970, 1215, 495)
-        .back(kBlack)
-        .setPicture(QStringLiteral("options/ok"))
-        .onClick = [this] { cmdOK_Click(); };
-    kit::Button& cancel = addButton(QStringLiteral("cmdCancel"))
-                              .at(4065, 2970, 1215, 495)
-                              .back(kBlack)
-                              .setPicture(QStringLiteral("options/cancel"));
-    cancel.onClick = [this] { cmdCancel_Click(); };
-    setCancelButton(&cancel);
+    SettingsScreenButtons(
+        *this, 2040, 4065, 2970, [this] { cmdOK_Click(); }, [this] { cmdCancel_Click(); });
 }
 
 void frmTimeDelay::Form_Load() {
