@@ -11,63 +11,21 @@ the scoreboard's size and stretched for the larger replay pop-up.
 Run from anywhere: python3 tools/make_cricket_pictures.py
 """
 
+import functools
 import math
 import os
+
+import svgkit
+from svgkit import BLACK, WHITE, circle, path, rect, svg, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "cricket")
 
-FONT = "DejaVu Sans"
-WHITE = "#ffffff"
 YELLOW = "#ffff00"
-BLACK = "#000000"
 
-
-def svg(width, height, body, view=None):
-    view = view or f"0 0 {width} {height}"
-    return (
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-        f'width="{width}" height="{height}" viewBox="{view}">\n'
-        f"{body}</svg>\n"
-    )
-
-
-def text(x, y, size, content, fill=WHITE, anchor="middle", weight="bold", family=FONT):
-    return (
-        f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" '
-        f'font-weight="{weight}" fill="{fill}" text-anchor="{anchor}">{content}</text>\n'
-    )
-
-
-def rect(x, y, w, h, fill="none", stroke="none", width=1, rx=0):
-    return (
-        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-        f'stroke="{stroke}" stroke-width="{width}"/>\n'
-    )
-
-
-def circle(cx, cy, r, fill="none", stroke="none", width=1):
-    return (
-        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" '
-        f'stroke-width="{width}"/>\n'
-    )
-
-
-def line(x1, y1, x2, y2, stroke=WHITE, width=1, cap="round"):
-    return (
-        f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-        f'stroke-width="{width}" stroke-linecap="{cap}"/>\n'
-    )
-
-
-def path(d, fill="none", stroke="none", width=1):
-    return f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"/>\n'
-
-
-def write(name, content):
-    with open(os.path.join(OUT_DIR, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(content)
+# Lines end round unless a picture asks otherwise.
+line = functools.partial(svgkit.line, cap="round")
+write = functools.partial(svgkit.write, OUT_DIR)
 
 
 # -- marks: 45 x 45 pixels (675 twips) -----------------------------------------------------
@@ -95,7 +53,7 @@ def dart():
     # barrel with grip rings
     body += rect(58, 9, 34, 9, fill="#c0a040", rx=3)
     for x in range(63, 90, 5):
-        body += line(x, 9.5, x, 17.5, "#806020", 1.5, "butt")
+        body += line(x, 9.5, x, 17.5, "#806020", 1.5, cap="butt")
     # point
     body += path("M92,11.5 L117,13.5 L92,15.5 Z", fill="#d8d8d8", stroke="#a0a0a0", width=0.5)
     return svg(121, 27, body)
@@ -216,7 +174,6 @@ def button(caption_lines, colour):
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     for k in (1, 2, 3):
         write(f"mark{k}", mark(k, YELLOW))
         write(f"markw{k}", mark(k, WHITE))

@@ -15,6 +15,8 @@ import math
 import os
 import sys
 
+import svgkit
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "help")
 
@@ -658,10 +660,8 @@ def page_svg(name, page):
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, page in PAGES.items():
-        with open(os.path.join(OUT_DIR, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(page_svg(name, page))
+        svgkit.write(OUT_DIR, name, page_svg(name, page))
 
 
 if __name__ == "__main__":

@@ -10,44 +10,13 @@ Run from anywhere: python3 tools/make_options_pictures.py
 
 import os
 
+import svgkit
+from svgkit import BLACK, WHITE, line, rect, svg, text
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "options")
 
-FONT = "DejaVu Sans"
-WHITE = "#ffffff"
-BLACK = "#000000"
 ACCENT = "#c00000"
-
-
-def svg(width, height, body):
-    return (
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
-        f"{body}</svg>\n"
-    )
-
-
-def text(x, y, size, content, spacing=None, fill=WHITE):
-    extra = f' letter-spacing="{spacing}"' if spacing is not None else ""
-    return (
-        f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="bold" '
-        f'fill="{fill}" text-anchor="middle"{extra}>{content}</text>\n'
-    )
-
-
-def rect(x, y, w, h, fill="none", stroke="none", width=1, rx=0):
-    return (
-        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-        f'stroke="{stroke}" stroke-width="{width}"/>\n'
-    )
-
-
-def line(x1, y1, x2, y2, stroke, width):
-    return (
-        f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-        f'stroke-width="{width}"/>\n'
-    )
 
 
 def px(twips):
@@ -103,10 +72,8 @@ PICTURES = {
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, content in PICTURES.items():
-        with open(os.path.join(OUT_DIR, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(content)
+        svgkit.write(OUT_DIR, name, content)
 
 
 if __name__ == "__main__":

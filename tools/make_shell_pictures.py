@@ -11,56 +11,11 @@ Run from anywhere: python3 tools/make_shell_pictures.py
 import math
 import os
 
+import svgkit
+from svgkit import BLACK, WHITE, circle, line, polygon, rect, svg, text
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "shell")
-
-FONT = "DejaVu Sans"
-WHITE = "#ffffff"
-BLACK = "#000000"
-
-
-def svg(width, height, body):
-    return (
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
-        f"{body}</svg>\n"
-    )
-
-
-def text(x, y, size, content, fill=WHITE, anchor="middle", weight="bold", family=FONT,
-         spacing=None):
-    extra = f' letter-spacing="{spacing}"' if spacing is not None else ""
-    return (
-        f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" '
-        f'font-weight="{weight}" fill="{fill}" text-anchor="{anchor}"{extra}>{content}</text>\n'
-    )
-
-
-def rect(x, y, w, h, fill="none", stroke="none", width=1, rx=0):
-    return (
-        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-        f'stroke="{stroke}" stroke-width="{width}"/>\n'
-    )
-
-
-def circle(cx, cy, r, fill="none", stroke="none", width=1):
-    return (
-        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" '
-        f'stroke-width="{width}"/>\n'
-    )
-
-
-def line(x1, y1, x2, y2, stroke=WHITE, width=1):
-    return (
-        f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-        f'stroke-width="{width}"/>\n'
-    )
-
-
-def polygon(points, fill, stroke="none", width=1):
-    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-    return f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{width}"/>\n'
 
 
 def target(cx, cy, r, colour):
@@ -310,10 +265,8 @@ PICTURES = {
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, content in PICTURES.items():
-        with open(os.path.join(OUT_DIR, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(content)
+        svgkit.write(OUT_DIR, name, content)
 
 
 if __name__ == "__main__":

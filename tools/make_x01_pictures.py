@@ -11,16 +11,17 @@ proportions.
 Run from anywhere: python3 tools/make_x01_pictures.py
 """
 
+import functools
 import math
 import os
+
+import svgkit
+from svgkit import BLACK, WHITE, circle, path, rect, svg
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "x01")
 
-FONT = "DejaVu Sans"
 SERIF = "DejaVu Serif"
-WHITE = "#ffffff"
-BLACK = "#000000"
 PANEL = "#202020"
 GOLD = "#e8b923"
 RED = "#d2232a"
@@ -28,37 +29,12 @@ GREEN = "#13894a"
 CREAM = "#efe3c2"
 
 
-def svg(width, height, body, defs=""):
-    return (
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
-        + (f"<defs>\n{defs}</defs>\n" if defs else "")
-        + f"{body}</svg>\n"
-    )
-
-
-def text(x, y, size, content, fill=WHITE, anchor="middle", weight="bold", family=FONT,
-         stroke="none", stroke_width=0):
-    return (
-        f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" '
-        f'font-weight="{weight}" fill="{fill}" stroke="{stroke}" stroke-width="{stroke_width}" '
-        f'text-anchor="{anchor}">{content}</text>\n'
-    )
-
-
-def rect(x, y, w, h, fill="none", stroke="none", width=1, rx=0):
-    return (
-        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-        f'stroke="{stroke}" stroke-width="{width}"/>\n'
-    )
-
-
-def circle(cx, cy, r, fill="none", stroke="none", width=1):
-    return (
-        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" '
-        f'stroke-width="{width}"/>\n'
-    )
+# These texts always carry an outline attribute (none unless asked for); lines end round
+# and polygons join round unless a picture asks otherwise.
+text = functools.partial(svgkit.text, stroke="none")
+line = functools.partial(svgkit.line, cap="round")
+polygon = functools.partial(svgkit.polygon, join="round")
+write = functools.partial(svgkit.write, OUT_DIR)
 
 
 def ellipse(cx, cy, rx, ry, fill="none", stroke="none", width=1):
@@ -68,38 +44,11 @@ def ellipse(cx, cy, rx, ry, fill="none", stroke="none", width=1):
     )
 
 
-def line(x1, y1, x2, y2, stroke=WHITE, width=1, cap="round"):
-    return (
-        f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-        f'stroke-width="{width}" stroke-linecap="{cap}"/>\n'
-    )
-
-
-def path(d, fill="none", stroke="none", width=1):
-    return (
-        f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
-        f'stroke-linejoin="round"/>\n'
-    )
-
-
-def polygon(points, fill="none", stroke="none", width=1):
-    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-    return (
-        f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
-        f'stroke-linejoin="round"/>\n'
-    )
-
-
 def linear(id_, stops, x2=0, y2=1):
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>\n' for o, c in stops)
     return (
         f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">\n{s}</linearGradient>\n'
     )
-
-
-def write(name, content):
-    with open(os.path.join(OUT_DIR, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(content)
 
 
 def star(cx, cy, r_out, r_in, points=5, turn=-90):
@@ -330,7 +279,6 @@ def setup_button(name, w, h, lines, colour):
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     for score in (301, 501, 701, 901):
         background(score)
     dart_picture()
