@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "support/CoreTest.h"
+#include "support/LoopActions.h"
 
 namespace dartstest {
 
@@ -47,19 +48,14 @@ public:
         std::function<bool()> when;
         std::function<void()> act;
     };
-    explicit KeyScript(std::vector<Step> steps, int watchdogMs = 5000) : steps_(std::move(steps)) {
+    explicit KeyScript(std::vector<Step> steps, int watchdogMs = 5000)
+        : steps_(std::move(steps)), watchdog_(watchdogMs) {
         poll_.setInterval(0);
         QObject::connect(&poll_, &QTimer::timeout, [this] { run(); });
         poll_.start();
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            stuck_ = true;
-            kit::Wait::setAbandoned(true);
-        });
-        watchdog_.start(watchdogMs);
     }
     bool finished() const { return next_ == steps_.size(); }
-    bool stuck() const { return stuck_; }
+    bool stuck() const { return watchdog_.fired(); }
     std::size_t stepsDone() const { return next_; }
 
 private:
@@ -73,8 +69,8 @@ private:
     }
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    QTimer poll_, watchdog_;
-    bool stuck_ = false;
+    QTimer poll_;
+    testenv::Watchdog watchdog_;
 };
 
 }  // namespace dartstest

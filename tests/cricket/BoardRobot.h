@@ -11,6 +11,7 @@
 #include "core/PromptForms.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
+#include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
 namespace cricket_test {
@@ -36,16 +37,11 @@ public:
     // Chooses the key for the prompt that is up; 0 presses nothing (yet).
     using Chooser = std::function<int()>;
 
-    explicit BoardRobot(Chooser choose, int watchdogMs = 30000) : choose_(std::move(choose)) {
+    explicit BoardRobot(Chooser choose, int watchdogMs = 30000)
+        : choose_(std::move(choose)), watchdog_(watchdogMs) {
         poll_.setInterval(0);
         QObject::connect(&poll_, &QTimer::timeout, [this] { step(); });
         poll_.start();
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            stuck_ = true;
-            kit::Wait::setAbandoned(true);
-        });
-        watchdog_.start(watchdogMs);
     }
     // Presses the keys in order, then nothing more.
     static Chooser keys(std::initializer_list<int> list) {
@@ -62,7 +58,7 @@ public:
         auto* trap = kit::Forms::find<frmKeyTrap>();
         return !(check && check->visible()) && trap && trap->visible() && trap->hasFocus();
     }
-    bool stuck() const { return stuck_; }
+    bool stuck() const { return watchdog_.fired(); }
     int pressed() const { return pressed_; }
     // Runs once more on every pass of the event loop, for tests that watch the game.
     std::function<void()> watch;
@@ -77,8 +73,8 @@ private:
         testenv::TestBoard::tap(k);
     }
     Chooser choose_;
-    QTimer poll_, watchdog_;
-    bool stuck_ = false;
+    QTimer poll_;
+    testenv::Watchdog watchdog_;
     int pressed_ = 0;
 };
 

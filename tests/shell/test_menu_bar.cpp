@@ -6,10 +6,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
-#include <QPointer>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/DartWait.h"
@@ -27,6 +26,7 @@
 #include "shell/HelpForm.h"
 #include "shell/MenuBar.h"
 #include "support/CoreTest.h"
+#include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -241,20 +241,16 @@ protected:
             G.DialogResult = answer_;
         });
         // A test whose script never fires must fail, not hang.
-        watchdog_ = new QTimer();
-        watchdog_->setSingleShot(true);
-        QObject::connect(watchdog_, &QTimer::timeout, [] {
+        watchdog_ = std::make_unique<testenv::Watchdog>(20000, [] {
             ADD_FAILURE() << "the game was still waiting after 20 s";
             G.DialogClosed = true;
-            kit::Wait::setAbandoned(true);
         });
-        watchdog_->start(20000);
         kit::Forms::get<frmGamesDouble>();
         before_ = folderFiles(folder());
     }
     void TearDown() override {
-        for (const QPointer<QTimer>& t : timers_) delete t.data();
-        delete watchdog_.data();
+        scheduled_.cancel();
+        watchdog_.reset();
         setConfirmDialog({});
         ClearRegistrations();
         CoreTest::TearDown();
@@ -265,16 +261,7 @@ protected:
 
     // Runs `action` once, inside whatever wait is running then, as soon as `ready` holds.
     void when(std::function<bool()> ready, std::function<void()> action) {
-        auto* t = new QTimer();
-        timers_.emplace_back(t);
-        t->setInterval(1);
-        QObject::connect(t, &QTimer::timeout, [t, ready, action] {
-            if (!ready()) return;
-            t->stop();
-            t->deleteLater();
-            action();
-        });
-        t->start();
+        scheduled_.when(std::move(ready), std::move(action));
     }
 
     // "THROW DART" is up and focused for the dart `dart`.
@@ -313,8 +300,8 @@ protected:
     QString question_, detail_;
     std::function<void()> duringConfirm_;
     QMap<QString, QByteArray> before_;
-    std::vector<QPointer<QTimer>> timers_;
-    QPointer<QTimer> watchdog_;
+    testenv::WhenReady scheduled_;
+    std::unique_ptr<testenv::Watchdog> watchdog_;
 };
 
 TEST_F(MenuBarTest, RefusedBackToGamesResumesTheGameExactlyWhereItWas) {

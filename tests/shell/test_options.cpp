@@ -2,9 +2,8 @@
 // running game, and the board-model button.
 #include <gtest/gtest.h>
 
-#include <QPointer>
-#include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "FakeGame.h"
@@ -16,6 +15,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/MenuBar.h"
 #include "shell/OptionsHub.h"
+#include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -69,18 +69,14 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         RegisterForm<frmOptions>();
-        watchdog_ = new QTimer();
-        watchdog_->setSingleShot(true);
-        QObject::connect(watchdog_, &QTimer::timeout, [] {
+        watchdog_ = std::make_unique<testenv::Watchdog>(20000, [] {
             ADD_FAILURE() << "still waiting after 20 s";
             G.ModelDialogDone = true;
-            kit::Wait::setAbandoned(true);
         });
-        watchdog_->start(20000);
     }
     void TearDown() override {
-        for (const QPointer<QTimer>& t : timers_) delete t.data();
-        delete watchdog_.data();
+        scheduled_.cancel();
+        watchdog_.reset();
         ShellTest::TearDown();
     }
 
@@ -88,15 +84,7 @@ protected:
 
     // Runs `action` once, inside whatever wait is running then, as soon as `ready` holds.
     void when(std::function<bool()> ready, std::function<void()> action) {
-        auto* t = new QTimer();
-        timers_.emplace_back(t);
-        t->setInterval(1);
-        QObject::connect(t, &QTimer::timeout, [t, ready, action] {
-            if (!ready()) return;
-            t->stop();
-            action();
-        });
-        t->start();
+        scheduled_.when(std::move(ready), std::move(action));
     }
 
     // Opens every screen of the hub in turn and closes it; each time the hub is hidden
@@ -116,8 +104,8 @@ protected:
         }
     }
 
-    std::vector<QPointer<QTimer>> timers_;
-    QPointer<QTimer> watchdog_;
+    testenv::WhenReady scheduled_;
+    std::unique_ptr<testenv::Watchdog> watchdog_;
 };
 
 TEST_F(OptionsHubTest, FromTheMenuEveryScreenReturnsToTheHubAndReturnGoesBackToTheMenu) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Dialogs.h"
@@ -21,6 +22,7 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "support/CoreTest.h"
+#include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
 namespace x01test {
@@ -41,20 +43,14 @@ protected:
         board_->setInterval(1);
         QObject::connect(board_, &QTimer::timeout, [this] { step(); });
         board_->start();
-        watchdog_ = new QTimer();
-        watchdog_->setSingleShot(true);
-        QObject::connect(watchdog_, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the game was still running after 30 s";
-            timedOut_ = true;
-            kit::Wait::setAbandoned(true);
-        });
-        watchdog_->start(30000);
+        watchdog_ = std::make_unique<testenv::Watchdog>(
+            30000, [] { ADD_FAILURE() << "the game was still running after 30 s"; });
     }
     // The '01 button of the menu: the set-up form loads and restores the last set-up.
     void open01() { ChooseGame(0); }
     void TearDown() override {
         delete board_.data();
-        delete watchdog_.data();
+        watchdog_.reset();
         setConfirmDialog({});
         ClearRegistrations();
         CoreTest::TearDown();
@@ -104,7 +100,7 @@ protected:
     void play() { setup().CmdPlay_Click(); }
     // Pumps events until `done` (a Play Again queued by the game-over box runs in here).
     void pumpUntil(const std::function<bool()>& done) {
-        kit::Wait::pumpUntil([&] { return done() || timedOut_; });
+        kit::Wait::pumpUntil([&] { return done() || watchdog_->fired(); });
     }
 
     bool confirmAnswer = true;
@@ -133,8 +129,7 @@ private:
     std::size_t next_ = 0;
     std::vector<Action> actions_;
     QPointer<QTimer> board_;
-    QPointer<QTimer> watchdog_;
-    bool timedOut_ = false;
+    std::unique_ptr<testenv::Watchdog> watchdog_;
 };
 
 // A statistics file's bytes from its rows of numbers (11 rows of 21, zeros elsewhere).
