@@ -2,6 +2,7 @@
 // the next game; and the small decisions of the turn's end (celebrations, jeers).
 #include <gtest/gtest.h>
 
+#include "RulesSupport.h"
 #include "core/GameHelpers.h"
 #include "games/x01/Celebrations01.h"
 #include "games/x01/Display01.h"
@@ -17,14 +18,7 @@ protected:
         G.NumPlayers = int16(names.size());
         for (int p = 1; p <= names.size(); ++p) G.PlayerName[p] = names[p - 1];
     }
-    void teams() {
-        G.TeamPlay = true;
-        const int h = G.NumPlayers / 2;
-        for (int p = 1; p <= G.NumPlayers; ++p) {
-            G.PartnerOf[p] = int16(p > h ? p - h : p + h);
-            G.TeamOf[p] = int16(p > h ? p - h : p);
-        }
-    }
+    void teams() { x01test::pairTeams(); }
 };
 
 struct Leg {

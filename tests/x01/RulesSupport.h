@@ -39,6 +39,16 @@ inline void newGame(int players, int start = 501) {
     G.GameIndex = 0;
 }
 
+// Team play with the pairs the set-up form makes: player p with player p + half the players.
+inline void pairTeams() {
+    G.TeamPlay = true;
+    const int h = G.NumPlayers / 2;
+    for (int p = 1; p <= G.NumPlayers; ++p) {
+        G.PartnerOf[p] = int16(p > h ? p - h : p + h);
+        G.TeamOf[p] = int16(p > h ? p - h : p);
+    }
+}
+
 inline void startTurn(int round, int player) {
     G.RoundNumber = int16(round);
     G.CurrentPlayer = int16(player);

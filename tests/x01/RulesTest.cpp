@@ -127,12 +127,8 @@ TEST_F(X01Rules, FrozenThrowerReachingZeroBustsWithSixOrEightPlayersOnly) {
         G.GameStats.fill(0);
         G.GameOverStats.fill(0);
         newGame(c.players, 301);
-        G.TeamPlay = true;
+        pairTeams();
         G.DoubleOut = c.doubleOut;
-        for (int p = 1; p <= c.players; ++p) {
-            G.PartnerOf[p] = int16(p > c.players / 2 ? p - c.players / 2 : p + c.players / 2);
-            G.TeamOf[p] = int16(p > c.players / 2 ? p - c.players / 2 : p);
-        }
         G.PlayerScore[1] = 20;
         startTurn(3, 1);
         G.Frozen = true;
@@ -204,12 +200,7 @@ TEST_F(X01Rules, ABustWritesTheTurnEndScoreIntoTheDartsItCutsOff) {
 
 TEST_F(X01Rules, TeamTotalsFollowEveryDartAndKeepABustScore) {
     newGame(4, 301);
-    G.TeamPlay = true;
-    const int partner[] = {0, 3, 4, 1, 2};
-    for (int p = 1; p <= 4; ++p) {
-        G.PartnerOf[p] = int16(partner[p]);
-        G.TeamOf[p] = int16(p > 2 ? p - 2 : p);
-    }
+    pairTeams();  // 1 with 3, 2 with 4
     G.PlayerScore[3] = 200;
     turn(1, 1, {"T20", "T20", "S01"});
     EXPECT_EQ(G.TeamScore[1], 180 + 200);
@@ -242,13 +233,8 @@ TEST_F(X01Rules, FrozenCheck) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players);
         newGame(c.players, 301);
-        G.TeamPlay = true;
-        const int h = c.players / 2;
-        for (int p = 1; p <= c.players; ++p) {
-            G.PartnerOf[p] = int16(p > h ? p - h : p + h);
-            G.TeamOf[p] = int16(p > h ? p - h : p);
-            G.PlayerScore[p] = float(c.scores[std::size_t(p - 1)]);
-        }
+        pairTeams();
+        for (int p = 1; p <= c.players; ++p) G.PlayerScore[p] = float(c.scores[std::size_t(p - 1)]);
         G.GameStats.fill(0);
         G.CurrentPlayer = int16(c.thrower);
         CheckFrozen01();

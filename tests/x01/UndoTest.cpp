@@ -174,12 +174,7 @@ TEST_F(X01Undo, GotchaResetsAreGivenBackOnce) {
 
 TEST_F(X01Undo, AFrozenTurnIsFrozenAgainWhenReopened) {
     newGame(4, 301);
-    G.TeamPlay = true;
-    const int partner[] = {0, 3, 4, 1, 2};
-    for (int p = 1; p <= 4; ++p) {
-        G.PartnerOf[p] = int16(partner[p]);
-        G.TeamOf[p] = int16(p > 2 ? p - 2 : p);
-    }
+    pairTeams();  // 1 with 3, 2 with 4
     G.PlayerScore[1] = 100;
     G.PlayerScore[2] = 60;
     G.PlayerScore[3] = 150;
