@@ -1,5 +1,7 @@
 #include "FakeGame.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 #include "core/DartWait.h"
@@ -204,18 +206,29 @@ void frmDisplayFake::Form_Activate() {
 FormAnswerer::FormAnswerer(const QString& formName, std::function<void(kit::Form&)> answer)
     : name_(formName), answer_(std::move(answer)), timer_(new QTimer) {
     timer_->setInterval(1);
-    QObject::connect(timer_, &QTimer::timeout, [this] {
-        kit::Form* f = kit::Forms::find(name_);
-        if (!f || f == last_.data() || !f->visible()) return;
-        last_ = f;
-        ++answered_;
-        answer_(*f);
-    });
+    QObject::connect(timer_, &QTimer::timeout, [this] { answerNewForm(); });
     timer_->start();
+    qApp->installEventFilter(this);
 }
 
 FormAnswerer::~FormAnswerer() {
+    qApp->removeEventFilter(this);
     delete timer_;
+}
+
+bool FormAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == name_)
+        QTimer::singleShot(0, this, [this] { answerNewForm(); });
+    return false;
+}
+
+void FormAnswerer::answerNewForm() {
+    kit::Form* f = kit::Forms::find(name_);
+    if (!f || f == last_.data() || !f->visible()) return;
+    last_ = f;
+    ++answered_;
+    answer_(*f);
 }
 
 }  // namespace fakegame

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -85,13 +86,19 @@ public:
 // Answers a form that waits inside its own load (a dialog): each time a new instance of
 // the form named `formName` is loaded and visible, `answer` runs on it once. Checked on a
 // short timer, so it works from inside any wait.
-class FormAnswerer {
+class FormAnswerer : public QObject {
 public:
     FormAnswerer(const QString& formName, std::function<void(kit::Form&)> answer);
-    ~FormAnswerer();
+    ~FormAnswerer() override;
     int answered() const { return answered_; }
 
+protected:
+    // A form that is up only briefly (a 2-second notice) is caught when its window is
+    // shown, not only by the poll, which a busy machine may run too late.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void answerNewForm();
     QString name_;
     std::function<void(kit::Form&)> answer_;
     QTimer* timer_;
