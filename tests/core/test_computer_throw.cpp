@@ -253,17 +253,17 @@ TEST_F(ComputerThrowTest, SegmentWithoutAKeyReadsAsOffTheBoard) {
 
 TEST_F(ComputerThrowTest, ComputerDrawsAndPausesDeerDoesNeither) {
     G.CompShowHitMap = true;
-    G.CompShotDelay = 1;
+    G.CompShotDelay = 5;
     player(1, "DEER4");
     double start = kit::Clock::now();
     EXPECT_NE(throwDart(), 0);
-    EXPECT_LT(kit::Clock::now() - start, 0.5);
+    EXPECT_LT(kit::Clock::now() - start, 4.0);  // well short of the shot delay, busy or not
     EXPECT_FALSE(kit::Forms::isLoaded<frmCompHit>());
 
     player(1, "COMP4");
     start = kit::Clock::now();
     EXPECT_NE(throwDart(), 0);
-    EXPECT_GE(kit::Clock::now() - start, 1.0);
+    EXPECT_GE(kit::Clock::now() - start, 5.0);
     ASSERT_TRUE(kit::Forms::isLoaded<frmCompHit>());
     EXPECT_TRUE(kit::Forms::get<frmCompHit>().shape(QStringLiteral("shpDart"), 0).visible());
 }
@@ -277,7 +277,7 @@ TEST_F(ComputerThrowTest, SkipAimSendsTheSkipKeyAtOnce) {
     ScriptedDraws draws({});
     const double start = kit::Clock::now();
     EXPECT_EQ(throwDart(), keyOf("SKIP"));
-    EXPECT_LT(kit::Clock::now() - start, 0.5);
+    EXPECT_LT(kit::Clock::now() - start, 4.0);  // well short of the shot delay
     EXPECT_TRUE(draws.asked.empty());
     EXPECT_FALSE(kit::Forms::isLoaded<frmCompHit>());
 }

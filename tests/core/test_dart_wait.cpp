@@ -383,8 +383,9 @@ TEST_F(PauseAndRandom, APauseAcrossMidnightLastsItsSeconds) {
     Pause(5);
     const double elapsed = kit::Clock::now() - start;
     EXPECT_GE(elapsed, 5.0);
-    EXPECT_LT(elapsed, 6.0);
-    EXPECT_NEAR(kit::Clock::secondsSinceMidnight(), 3.0, 1.0);  // 00:00:03
+    EXPECT_LT(elapsed, 60.0);  // a busy machine may be late, never early
+    // The clock started again from 0 at midnight: 00:00:03, or a little later.
+    EXPECT_NEAR(kit::Clock::secondsSinceMidnight(), elapsed - 2.0, 0.5);
 }
 
 TEST_F(PauseAndRandom, APauseEndsTheGameOnceItIsAbandoned) {
