@@ -10,9 +10,9 @@ namespace {
 // One map unit on the hit map, and the offset that centres the board in the frame.
 constexpr double kTwipsPerUnit = 17.0;
 constexpr double kOffset = 495.0;
-constexpr kit::VbColor kGreen = 0x00FF00;
-constexpr kit::VbColor kDarkGrey = 0x202020;
-constexpr kit::VbColor kGrey = 0x808080;
+constexpr kit::BgrColor kGreen = 0x00FF00;
+constexpr kit::BgrColor kDarkGrey = 0x202020;
+constexpr kit::BgrColor kGrey = 0x808080;
 constexpr double kDartSize = 120.0;
 }  // namespace
 

@@ -11,15 +11,15 @@
 #include "platform/Wait.h"
 
 namespace {
-constexpr kit::VbColor kDarkGrey = 0x202020;
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kRed = 0x0000FF;
-constexpr kit::VbColor kBlack = 0x000000;
-constexpr kit::VbColor kDarkGreen = 0x004000;
-constexpr kit::VbColor kDarkRed = 0x000040;
-constexpr kit::VbColor kLightGrey = 0xE0E0E0;
+constexpr kit::BgrColor kDarkGrey = 0x202020;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kRed = 0x0000FF;
+constexpr kit::BgrColor kBlack = 0x000000;
+constexpr kit::BgrColor kDarkGreen = 0x004000;
+constexpr kit::BgrColor kDarkRed = 0x000040;
+constexpr kit::BgrColor kLightGrey = 0xE0E0E0;
 
-void setUpPanel(kit::Form& form, kit::VbColor back) {
+void setUpPanel(kit::Form& form, kit::BgrColor back) {
     form.setBorderStyle(kit::BorderStyle::None);
     form.setShowInTaskbar(false);
     form.setBackColor(back);
@@ -132,7 +132,7 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     const QString& code = G.DartInput.SegmentCode;
     segment.setCaption(code.isEmpty() ? QStringLiteral("0") : code);
 
-    const kit::VbColor colour = FlashRed ? kWhite : kRed;
+    const kit::BgrColor colour = FlashRed ? kWhite : kRed;
     FlashRed = !FlashRed;
     setBackColor(colour);
     title.setBackColor(colour);

@@ -6,7 +6,7 @@
 // One file of a named sound effect and how it plays: synchronously (the program waits
 // for its end) or asynchronously.
 struct SoundFile {
-    const char* file;  // under the program folder, written the original way
+    const char* file;  // under the program folder, written with backslashes
     bool synchronous;
 };
 

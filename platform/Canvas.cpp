@@ -20,7 +20,7 @@ void Canvas::clear() {
     empty_ = true;
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, VbColor color, int width) {
+void Canvas::line(double x1, double y1, double x2, double y2, BgrColor color, int width) {
     if (image_.isNull()) return;
     QPainter p(&image_);
     p.setPen(QPen(toQColor(color), width));
@@ -28,7 +28,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, VbColor color, int
     empty_ = false;
 }
 
-void Canvas::box(double x1, double y1, double x2, double y2, VbColor color, bool filled,
+void Canvas::box(double x1, double y1, double x2, double y2, BgrColor color, bool filled,
                  int width) {
     if (image_.isNull()) return;
     QPainter p(&image_);
@@ -42,7 +42,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, VbColor color, bool
     empty_ = false;
 }
 
-void Canvas::circle(double cx, double cy, double radius, VbColor color, bool filled, VbColor fill,
+void Canvas::circle(double cx, double cy, double radius, BgrColor color, bool filled, BgrColor fill,
                     int width) {
     if (image_.isNull()) return;
     QPainter p(&image_);
@@ -53,7 +53,7 @@ void Canvas::circle(double cx, double cy, double radius, VbColor color, bool fil
     empty_ = false;
 }
 
-void Canvas::text(double x, double y, const QString& text, VbColor color, const QFont& font) {
+void Canvas::text(double x, double y, const QString& text, BgrColor color, const QFont& font) {
     if (image_.isNull()) return;
     QPainter p(&image_);
     p.setFont(font);

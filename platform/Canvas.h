@@ -16,12 +16,12 @@ public:
     void resize(QSize size);
     void clear();
     bool isEmpty() const { return empty_; }
-    void line(double x1, double y1, double x2, double y2, VbColor color, int width = 1);
-    void box(double x1, double y1, double x2, double y2, VbColor color, bool filled, int width = 1);
+    void line(double x1, double y1, double x2, double y2, BgrColor color, int width = 1);
+    void box(double x1, double y1, double x2, double y2, BgrColor color, bool filled, int width = 1);
     // An outline in `color`; filled with `fill` when `filled`.
-    void circle(double cx, double cy, double radius, VbColor color, bool filled = false,
-                VbColor fill = 0, int width = 1);
-    void text(double x, double y, const QString& text, VbColor color, const QFont& font);
+    void circle(double cx, double cy, double radius, BgrColor color, bool filled = false,
+                BgrColor fill = 0, int width = 1);
+    void text(double x, double y, const QString& text, BgrColor color, const QFont& font);
     void paint(QPainter& painter) const;
 
 private:

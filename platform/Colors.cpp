@@ -21,13 +21,13 @@ QColor systemColor(std::uint32_t index) {
 }
 }  // namespace
 
-QColor toQColor(VbColor c) {
+QColor toQColor(BgrColor c) {
     if (c & 0x80000000u) return systemColor(c & 0xFFu);
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-VbColor fromQColor(const QColor& c) {
-    return VbColor(c.red()) | (VbColor(c.green()) << 8) | (VbColor(c.blue()) << 16);
+BgrColor fromQColor(const QColor& c) {
+    return BgrColor(c.red()) | (BgrColor(c.green()) << 8) | (BgrColor(c.blue()) << 16);
 }
 
 }  // namespace kit

@@ -6,16 +6,16 @@ namespace kit {
 
 // Colours are kept as the &HBBGGRR numbers the forms are described with; values with
 // the high bit set are the system colours (button face, window text...).
-using VbColor = std::uint32_t;
+using BgrColor = std::uint32_t;
 
-constexpr VbColor kButtonFace = 0x8000000F;
-constexpr VbColor kButtonText = 0x80000012;
-constexpr VbColor kWindowBackground = 0x80000005;
-constexpr VbColor kWindowText = 0x80000008;
-constexpr VbColor kHighlight = 0x8000000D;
-constexpr VbColor kHighlightText = 0x8000000E;
+constexpr BgrColor kButtonFace = 0x8000000F;
+constexpr BgrColor kButtonText = 0x80000012;
+constexpr BgrColor kWindowBackground = 0x80000005;
+constexpr BgrColor kWindowText = 0x80000008;
+constexpr BgrColor kHighlight = 0x8000000D;
+constexpr BgrColor kHighlightText = 0x8000000E;
 
-QColor toQColor(VbColor c);
-VbColor fromQColor(const QColor& c);
+QColor toQColor(BgrColor c);
+BgrColor fromQColor(const QColor& c);
 
 }  // namespace kit

@@ -170,12 +170,12 @@ void Control::setCaption(const QString& v) {
     if (widget_) widget_->update();
 }
 
-void Control::setForeColor(VbColor c) {
+void Control::setForeColor(BgrColor c) {
     fore_ = c;
     applyLook();
 }
 
-void Control::setBackColor(VbColor c) {
+void Control::setBackColor(BgrColor c) {
     back_ = c;
     applyLook();
 }
@@ -338,8 +338,8 @@ void Control::set(const QString& property, const QVariant& v) {
     else if (p == QLatin1String("visible")) setVisible(v.toBool());
     else if (p == QLatin1String("enabled")) setEnabled(v.toBool());
     else if (p == QLatin1String("caption")) setCaption(v.toString());
-    else if (p == QLatin1String("forecolor")) setForeColor(VbColor(v.toLongLong()));
-    else if (p == QLatin1String("backcolor")) setBackColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("forecolor")) setForeColor(BgrColor(v.toLongLong()));
+    else if (p == QLatin1String("backcolor")) setBackColor(BgrColor(v.toLongLong()));
     else if (p == QLatin1String("fontname")) setFontName(v.toString());
     else if (p == QLatin1String("fontsize")) setFontSize(v.toDouble());
     else if (p == QLatin1String("fontbold")) setFontBold(v.toBool());

@@ -76,10 +76,10 @@ public:
     virtual void setEnabled(bool v);
     const QString& caption() const { return caption_; }
     virtual void setCaption(const QString& v);
-    VbColor foreColor() const { return fore_; }
-    void setForeColor(VbColor c);
-    VbColor backColor() const { return back_; }
-    void setBackColor(VbColor c);
+    BgrColor foreColor() const { return fore_; }
+    void setForeColor(BgrColor c);
+    BgrColor backColor() const { return back_; }
+    void setBackColor(BgrColor c);
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
     void setFontName(const QString& family);
@@ -146,8 +146,8 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString caption_;
-    VbColor fore_ = kButtonText;
-    VbColor back_ = kButtonFace;
+    BgrColor fore_ = kButtonText;
+    BgrColor back_ = kButtonFace;
     FontSpec font_;
     int alignment_ = AlignLeft;
     QString tag_;
@@ -169,11 +169,11 @@ public:
         setCaption(c);
         return self();
     }
-    Self& fore(VbColor c) {
+    Self& fore(BgrColor c) {
         setForeColor(c);
         return self();
     }
-    Self& back(VbColor c) {
+    Self& back(BgrColor c) {
         setBackColor(c);
         return self();
     }

@@ -44,8 +44,8 @@ void paintSunkenBorder(QPainter& p, const QRect& r) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
-void setColors(QWidget* w, QPalette::ColorRole textRole, VbColor fore, QPalette::ColorRole backRole,
-               VbColor back) {
+void setColors(QWidget* w, QPalette::ColorRole textRole, BgrColor fore, QPalette::ColorRole backRole,
+               BgrColor back) {
     QPalette pal = w->palette();
     pal.setColor(textRole, toQColor(fore));
     pal.setColor(backRole, toQColor(back));
@@ -172,7 +172,7 @@ Shape& Shape::setShape(int v) {
     refresh();
     return *this;
 }
-Shape& Shape::setBorderColor(VbColor c) {
+Shape& Shape::setBorderColor(BgrColor c) {
     borderColor_ = c;
     refresh();
     return *this;
@@ -187,7 +187,7 @@ Shape& Shape::setBorderStyle(int v) {
     refresh();
     return *this;
 }
-Shape& Shape::setFillColor(VbColor c) {
+Shape& Shape::setFillColor(BgrColor c) {
     fillColor_ = c;
     refresh();
     return *this;
@@ -245,10 +245,10 @@ void Shape::paint(QPainter& p) {
 void Shape::set(const QString& property, const QVariant& v) {
     const QString p = property.toLower();
     if (p == QLatin1String("shape")) setShape(v.toInt());
-    else if (p == QLatin1String("bordercolor")) setBorderColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("bordercolor")) setBorderColor(BgrColor(v.toLongLong()));
     else if (p == QLatin1String("borderwidth")) setBorderWidth(v.toInt());
     else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
-    else if (p == QLatin1String("fillcolor")) setFillColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("fillcolor")) setFillColor(BgrColor(v.toLongLong()));
     else if (p == QLatin1String("fillstyle")) setFillStyle(v.toInt());
     else if (p == QLatin1String("backstyle")) setBackStyle(v.toInt());
     else Control::set(property, v);
@@ -295,7 +295,7 @@ Line& Line::setPoints(double x1, double y1, double x2, double y2) {
     return *this;
 }
 
-Line& Line::setBorderColor(VbColor c) {
+Line& Line::setBorderColor(BgrColor c) {
     borderColor_ = c;
     refresh();
     return *this;
@@ -330,7 +330,7 @@ void Line::set(const QString& property, const QVariant& v) {
     else if (p == QLatin1String("y1")) setPoints(x1_, v.toDouble(), x2_, y2_);
     else if (p == QLatin1String("x2")) setPoints(x1_, y1_, v.toDouble(), y2_);
     else if (p == QLatin1String("y2")) setPoints(x1_, y1_, x2_, v.toDouble());
-    else if (p == QLatin1String("bordercolor")) setBorderColor(VbColor(v.toLongLong()));
+    else if (p == QLatin1String("bordercolor")) setBorderColor(BgrColor(v.toLongLong()));
     else if (p == QLatin1String("borderwidth")) setBorderWidth(v.toInt());
     else Control::set(property, v);
 }
@@ -450,14 +450,14 @@ void PictureBox::cls() {
     refresh();
 }
 
-void PictureBox::drawLine(double x1, double y1, double x2, double y2, VbColor color, int width) {
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, BgrColor color, int width) {
     const double u = unitsPerPixel();
     canvas_.line(x1 / u, y1 / u, x2 / u, y2 / u, color, width);
     widget()->update();
 }
 
-void PictureBox::drawCircle(double cx, double cy, double radius, VbColor color, bool filled,
-                            VbColor fill) {
+void PictureBox::drawCircle(double cx, double cy, double radius, BgrColor color, bool filled,
+                            BgrColor fill) {
     const double u = unitsPerPixel();
     canvas_.circle(cx / u, cy / u, radius / u, color, filled, fill);
     widget()->update();

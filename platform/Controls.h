@@ -45,14 +45,14 @@ public:
     Shape(Form& f, const QString& name, int index, Control* container);
     int shape() const { return shape_; }
     Shape& setShape(int v);
-    VbColor borderColor() const { return borderColor_; }
-    Shape& setBorderColor(VbColor c);
+    BgrColor borderColor() const { return borderColor_; }
+    Shape& setBorderColor(BgrColor c);
     int borderWidth() const { return borderWidth_; }
     Shape& setBorderWidth(int w);
     int borderStyle() const { return borderStyle_; }  // 0 transparent, 1 solid, 2.. dashes
     Shape& setBorderStyle(int v);
-    VbColor fillColor() const { return fillColor_; }
-    Shape& setFillColor(VbColor c);
+    BgrColor fillColor() const { return fillColor_; }
+    Shape& setFillColor(BgrColor c);
     int fillStyle() const { return fillStyle_; }  // 0 solid, 1 transparent
     Shape& setFillStyle(int v);
     int backStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
@@ -64,10 +64,10 @@ public:
 
 private:
     int shape_ = ShapeRectangle;
-    VbColor borderColor_ = 0;
+    BgrColor borderColor_ = 0;
     int borderWidth_ = 1;
     int borderStyle_ = 1;
-    VbColor fillColor_ = 0;
+    BgrColor fillColor_ = 0;
     int fillStyle_ = 1;
     int backStyle_ = 0;
 };
@@ -81,8 +81,8 @@ public:
     double x2() const { return x2_; }
     double y2() const { return y2_; }
     Line& setPoints(double x1, double y1, double x2, double y2);
-    VbColor borderColor() const { return borderColor_; }
-    Line& setBorderColor(VbColor c);
+    BgrColor borderColor() const { return borderColor_; }
+    Line& setBorderColor(BgrColor c);
     int borderWidth() const { return borderWidth_; }
     Line& setBorderWidth(int w);
     void paint(QPainter& p) override;
@@ -93,7 +93,7 @@ public:
 private:
     void place();
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-    VbColor borderColor_ = 0;
+    BgrColor borderColor_ = 0;
     int borderWidth_ = 1;
 };
 
@@ -133,9 +133,9 @@ public:
     // Drawing, in the form's units relative to the box.
     Canvas& canvas();
     void cls();
-    void drawLine(double x1, double y1, double x2, double y2, VbColor color, int width = 1);
-    void drawCircle(double cx, double cy, double radius, VbColor color, bool filled = false,
-                    VbColor fill = 0);
+    void drawLine(double x1, double y1, double x2, double y2, BgrColor color, int width = 1);
+    void drawCircle(double cx, double cy, double radius, BgrColor color, bool filled = false,
+                    BgrColor fill = 0);
     void paint(QPainter& p) override;
     void move(double left, double top, double width, double height) override;
     void set(const QString& property, const QVariant& value) override;

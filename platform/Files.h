@@ -12,7 +12,7 @@ class ProgramFolder {
 public:
     static QString path();
     static void set(const QString& folder);
-    // A path written the original way ("\game\names.txt") under the program folder.
+    // A path written with backslashes ("\game\names.txt") under the program folder.
     static QString file(const QString& relative);
 };
 
@@ -37,7 +37,7 @@ bool makeFolder(const QString& path);    // with every missing parent
 QStringList listFolder(const QString& folder);
 bool readFile(const QString& path, QByteArray* out);
 
-// Reads a text file value by value, as the original's sequential input did: values are
+// Reads a text file value by value, as sequential input does: values are
 // separated by commas and line ends; blanks around a value are dropped; a value in
 // double quotes is taken as it stands.
 class SequentialReader {

@@ -133,7 +133,7 @@ void Form::setCaption(const QString& caption) {
     window_->setWindowTitle(caption);
 }
 
-void Form::setBackColor(VbColor c) {
+void Form::setBackColor(BgrColor c) {
     back_ = c;
     window_->update();
 }
@@ -404,14 +404,14 @@ void Form::cls() {
     window_->update();
 }
 
-void Form::drawLine(double x1, double y1, double x2, double y2, VbColor color, int width) {
+void Form::drawLine(double x1, double y1, double x2, double y2, BgrColor color, int width) {
     const double u = unitsPerPixel();
     canvas_.line(x1 / u, y1 / u, x2 / u, y2 / u, color, width);
     window_->update();
 }
 
-void Form::drawCircle(double cx, double cy, double radius, VbColor color, bool filled,
-                      VbColor fill) {
+void Form::drawCircle(double cx, double cy, double radius, BgrColor color, bool filled,
+                      BgrColor fill) {
     const double u = unitsPerPixel();
     canvas_.circle(cx / u, cy / u, radius / u, color, filled, fill);
     window_->update();

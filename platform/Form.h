@@ -59,10 +59,10 @@ public:
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
-    VbColor backColor() const { return back_; }
-    void setBackColor(VbColor c);
-    VbColor foreColor() const { return fore_; }
-    void setForeColor(VbColor c) { fore_ = c; }
+    BgrColor backColor() const { return back_; }
+    void setBackColor(BgrColor c);
+    BgrColor foreColor() const { return fore_; }
+    void setForeColor(BgrColor c) { fore_ = c; }
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f) { font_ = f; }
     const Picture& picture() const { return picture_; }
@@ -135,9 +135,9 @@ public:
     // -- drawing on the form (in its scale units) ----------------------------------------
     Canvas& canvas();
     void cls();
-    void drawLine(double x1, double y1, double x2, double y2, VbColor color, int width = 1);
-    void drawCircle(double cx, double cy, double radius, VbColor color, bool filled = false,
-                    VbColor fill = 0);
+    void drawLine(double x1, double y1, double x2, double y2, BgrColor color, int width = 1);
+    void drawCircle(double cx, double cy, double radius, BgrColor color, bool filled = false,
+                    BgrColor fill = 0);
 
     // -- events -------------------------------------------------------------------------
     virtual void Form_Load() {}
@@ -174,8 +174,8 @@ private:
     bool pixels_ = false;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     QString caption_;
-    VbColor back_ = kButtonFace;
-    VbColor fore_ = kButtonText;
+    BgrColor back_ = kButtonFace;
+    BgrColor fore_ = kButtonText;
     FontSpec font_;
     Picture picture_;
     BorderStyle border_ = BorderStyle::Sizable;

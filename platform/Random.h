@@ -8,7 +8,7 @@ class Random {
 public:
     static void seed(std::uint64_t seed);
     static void seedFromClock();
-    // A number in [0, 1), as the original's random function gives.
+    // A number in [0, 1).
     static double next();
 };
 

@@ -16,11 +16,11 @@ constexpr double kMaxArea = 230;
 constexpr std::array<int, kLevels + 1> kDefaultAreas = {0, 230, 200, 168, 140, 112, 86, 64, 44, 30};
 
 // Level colours (&HBBGGRR): yellow, blue, green, cyan, purple, olive, white, orange, red.
-constexpr std::array<kit::VbColor, kLevels + 1> kLevelColour = {
+constexpr std::array<kit::BgrColor, kLevels + 1> kLevelColour = {
     0, 0x00FFFF, 0xFF0000, 0x00FF00, 0xFFFF00, 0x800080, 0x008080, 0xFFFFFF, 0x0080FF, 0x0000FF};
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kBlack = 0x000000;
-kit::VbColor levelText(int level) {
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kBlack = 0x000000;
+kit::BgrColor levelText(int level) {
     return level == 2 || level == 5 ? kWhite : kBlack;
 }
 

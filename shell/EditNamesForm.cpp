@@ -18,9 +18,9 @@ const char* const kDeleteDetail = "(The player's statistics are kept)";
 
 namespace {
 
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kBlack = 0x000000;
-constexpr kit::VbColor kRed = 0x0000FF;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kBlack = 0x000000;
+constexpr kit::BgrColor kRed = 0x0000FF;
 
 constexpr int kLastRow = 100;
 constexpr int kRowsPerColumn = 25;

@@ -83,7 +83,7 @@ struct HelpBoxPlace {
     const char* name;
     int gameIndex;
     double left, top, height;
-    kit::VbColor color;
+    kit::BgrColor color;
 };
 const HelpBoxPlace kHelpBoxes[] = {
     {"TxtHelp01", 0, 3480, 2100, 270, 0x0000FF}, {"TxtHelpCR", 1, 3480, 3960, 270, 0xFFFF00},

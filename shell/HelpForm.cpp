@@ -68,7 +68,7 @@ void RegisterHelpForm() {
 }
 
 frmHelp::frmHelp() : Form(QString::fromLatin1(kName)) {
-    // Drawn in pixels; the places below are the design's twips divided by 15.
+    // Drawn in pixels; the places below are the layout's twips divided by 15.
     setScalePixels(true);
     setBorderStyle(kit::BorderStyle::None);
     setBackColor(0xFFFFFF);

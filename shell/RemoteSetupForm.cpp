@@ -7,8 +7,8 @@
 #include "shell/SettingsScreen.h"
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kBlack = 0x000000;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kBlack = 0x000000;
 constexpr int kLastRow = 100;
 
 const QString kNameBox = QStringLiteral("cmbName");

@@ -3,7 +3,7 @@
 #include "platform/Kit.h"
 
 namespace {
-constexpr kit::VbColor kBlack = 0x000000;
+constexpr kit::BgrColor kBlack = 0x000000;
 constexpr double kButtonWidth = 1215, kButtonHeight = 495;
 }  // namespace
 

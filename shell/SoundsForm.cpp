@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kBlack = 0x000000;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kBlack = 0x000000;
 constexpr int kRows = 11;
 
 constexpr double kWidth = 8010, kHeight = 7980;

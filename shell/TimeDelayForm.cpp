@@ -7,8 +7,8 @@
 #include "shell/SettingsScreen.h"
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kBlack = 0x000000;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kBlack = 0x000000;
 constexpr double kWidth = 7320, kHeight = 3765;
 constexpr double kStep = 600;
 // The number of the chosen second stands out while its button has the focus.

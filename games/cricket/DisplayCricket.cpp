@@ -10,11 +10,11 @@
 using namespace cricketboard;
 
 namespace {
-constexpr kit::VbColor kBoardColour = 0x404000;
-constexpr kit::VbColor kTableColour = 0x2A2A00;
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kYellow = 0x00FFFF;
-constexpr kit::VbColor kOrange = 0x0080FF;
+constexpr kit::BgrColor kBoardColour = 0x404000;
+constexpr kit::BgrColor kTableColour = 0x2A2A00;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kYellow = 0x00FFFF;
+constexpr kit::BgrColor kOrange = 0x0080FF;
 
 const char* const kMarkNames[7] = {"picMark20", "picMark19", "picMark18",  "picMark17",
                                    "picMark16", "picMark15", "picMarkBull"};

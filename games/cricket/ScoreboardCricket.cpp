@@ -14,14 +14,14 @@
 using namespace cricketboard;
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kYellow = 0x00FFFF;
-constexpr kit::VbColor kDarkYellow = 0x00C0C0;
-constexpr kit::VbColor kLightGrey = 0xC0C0C0;
-constexpr kit::VbColor kGrey = 0x808080;
-constexpr kit::VbColor kDarkGrey = 0x404040;
-constexpr kit::VbColor kCounted = 0xC000;
-constexpr kit::VbColor kNotCounted = 0xC0;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kYellow = 0x00FFFF;
+constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
+constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
+constexpr kit::BgrColor kGrey = 0x808080;
+constexpr kit::BgrColor kDarkGrey = 0x404040;
+constexpr kit::BgrColor kCounted = 0xC000;
+constexpr kit::BgrColor kNotCounted = 0xC0;
 constexpr double kU = 795;
 
 QString wholeNumber(float score) {
@@ -209,7 +209,7 @@ void ColorTargetMap() {
     for (int s = 15; s <= 20; ++s) {
         const int n = G.NumberMap[s];
         if (n < 1 || n > 20) continue;
-        kit::VbColor c = 0xFF00;
+        kit::BgrColor c = 0xFF00;
         if (G.Marks(p, s) == 3) c = (G.MasterCricket && !closedAll) ? kWhite : 0x8000;
         if (G.NumberClosed[s]) c = kWhite;
         f->label(QStringLiteral("labSeg"), n).setForeColor(c);

@@ -17,8 +17,8 @@
 
 namespace {
 constexpr int kCricket = 1;
-constexpr kit::VbColor kChecked = 0xFFFF00;
-constexpr kit::VbColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kChecked = 0xFFFF00;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kFirstRowTop = 3720;
 constexpr double kRowPitch = 360;
 

@@ -9,7 +9,7 @@
 
 namespace {
 // The winner flashes through these, one colour a tick, and ends in white.
-constexpr kit::VbColor kFlashColours[8] = {0xFF,     0x80FF,   0xFFFF,   0xFF00,
+constexpr kit::BgrColor kFlashColours[8] = {0xFF,     0x80FF,   0xFFFF,   0xFF00,
                                            0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
 }  // namespace
 
@@ -27,7 +27,7 @@ void ShowCricketWinner(int16 winner) {
         timer.setEnabled(true);
         G.FlashTick = false;
         for (int pass = 0; pass < 3; ++pass) {
-            for (kit::VbColor c : kFlashColours) {
+            for (kit::BgrColor c : kFlashColours) {
                 if (G.TeamPlay) {
                     board->shape(QStringLiteral("bdrPlayer"), winner).setBorderColor(c);
                     if (partner)

@@ -11,8 +11,8 @@
 namespace x01 {
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kRed = 0x0000FF;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kRed = 0x0000FF;
 
 // The scoreboard for one animation; a game wait that finds it gone ends the game.
 frmDisplay01& board() {
@@ -63,9 +63,9 @@ void WaitTick01(bool& flag) {
     flag = false;
 }
 
-void FlashCycles01(int cycles, const std::function<void(kit::VbColor)>& paint) {
+void FlashCycles01(int cycles, const std::function<void(kit::BgrColor)>& paint) {
     for (int c = 0; c < cycles; ++c)
-        for (kit::VbColor colour : FlashColourCycle) {
+        for (kit::BgrColor colour : FlashColourCycle) {
             paint(colour);
             WaitTick01(G.FlashTick);
         }
@@ -89,7 +89,7 @@ void AnimateGotchaReset01(int v, int oldScore) {
     d.label(QStringLiteral("labName"), v).setForeColor(kRed);
     auto& timer = d.timer(QStringLiteral("tmrFLASH100"));
     for (int i = 0; i < 6; ++i)
-        for (kit::VbColor c : {kRed, kWhite}) {
+        for (kit::BgrColor c : {kRed, kWhite}) {
             board().shape(QStringLiteral("bdrPlayer"), v).setBorderColor(c);
             timer.setEnabled(true);
             WaitTick01(G.FlashTick);
@@ -112,14 +112,14 @@ void FlashWinner01(int w) {
     if (G.TeamPlay) {
         const int partner = G.PartnerOf[w];
         const int team = G.TeamOf[w];
-        FlashCycles01(3, [&](kit::VbColor c) {
+        FlashCycles01(3, [&](kit::BgrColor c) {
             frmDisplay01& b = board();
             for (int p : {w, partner, 0}) b.shape(QStringLiteral("bdrPlayer"), p).setBorderColor(c);
             b.shape(QStringLiteral("bdrTeam"), team).setBorderColor(c);
             b.label(QStringLiteral("labTeam"), team).setForeColor(c);
         });
     } else {
-        FlashCycles01(3, [&](kit::VbColor c) {
+        FlashCycles01(3, [&](kit::BgrColor c) {
             frmDisplay01& b = board();
             for (int p : {w, 0}) {
                 b.shape(QStringLiteral("bdrPlayer"), p).setBorderColor(c);
@@ -289,7 +289,7 @@ void CelebrateTurn01() {
 
     G.FlashTick = false;
     board().timer(QStringLiteral("tmrFLASH100")).setEnabled(true);
-    x01::FlashCycles01(x01::FlashCyclesOf(c), [](kit::VbColor colour) {
+    x01::FlashCycles01(x01::FlashCyclesOf(c), [](kit::BgrColor colour) {
         frmDisplay01& b = board();
         b.shape(QStringLiteral("bdrCum")).setBorderColor(colour);
         b.label(QStringLiteral("labHatTrick")).setForeColor(colour);

@@ -10,7 +10,7 @@
 namespace x01 {
 
 // The eight celebration colours, one per tick of the 100 ms timer.
-constexpr std::array<kit::VbColor, 8> FlashColourCycle = {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00,
+constexpr std::array<kit::BgrColor, 8> FlashColourCycle = {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00,
                                                           0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
 
 enum class Celebration { None, BlackHat, HatTrick, LowTon, HighTon, Ton80 };
@@ -24,7 +24,7 @@ int FlashCyclesOf(Celebration c);
 // the scoreboard is gone.
 void WaitTick01(bool& flag);
 // n cycles of the colour table, one colour per FlashTick of the running 100 ms timer.
-void FlashCycles01(int cycles, const std::function<void(kit::VbColor)>& paint);
+void FlashCycles01(int cycles, const std::function<void(kit::BgrColor)>& paint);
 
 // The red flash and count-up of a player sent back by Gotcha, from his old score.
 void AnimateGotchaReset01(int victim, int oldScore);

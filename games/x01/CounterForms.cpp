@@ -4,8 +4,8 @@
 #include "platform/Kit.h"
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kBlack = 0x000000;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kBlack = 0x000000;
 
 kit::Label& textLabel(kit::Form& f, const QString& name, int index, const QString& text, double l,
                       double t, double w, double h, double size = 12) {

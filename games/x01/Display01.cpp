@@ -11,10 +11,10 @@
 #include "platform/Kit.h"
 
 namespace {
-constexpr kit::VbColor kPanel = 0x202020;
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kYellow = 0x00FFFF;
-constexpr kit::VbColor kDarkYellow = 0x00C0C0;
+constexpr kit::BgrColor kPanel = 0x202020;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kYellow = 0x00FFFF;
+constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
 
 const char* const kTimes = "Times New Roman";
 
@@ -35,7 +35,7 @@ frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
     setBackColor(0x40);
     setForeColor(0x40);
 
-    // Hidden bars of the design; nothing draws with them.
+    // Hidden bars that nothing draws with.
     for (int i = 0; i <= 17; ++i) addShape(QStringLiteral("Bar"), i).at(0, 0, 100, 100).show(false);
 
     // The centre: the player whose turn it is.

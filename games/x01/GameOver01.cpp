@@ -11,8 +11,8 @@
 #include "shell/GameOver.h"
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kYellow = 0x00FFFF;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kYellow = 0x00FFFF;
 
 // "##.0" and "###.0": one decimal, no leading zero before the point.
 QString oneDecimal(double v) {

@@ -16,11 +16,11 @@
 #include "shell/MenuBar.h"
 
 namespace {
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kIdleScore = 0xC0C0C0;
-constexpr kit::VbColor kIdleName = 0x808080;
-constexpr kit::VbColor kThrowerScore = 0x00FFFF;
-constexpr kit::VbColor kThrowerName = 0x00C0C0;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kIdleScore = 0xC0C0C0;
+constexpr kit::BgrColor kIdleName = 0x808080;
+constexpr kit::BgrColor kThrowerScore = 0x00FFFF;
+constexpr kit::BgrColor kThrowerName = 0x00C0C0;
 
 frmDisplay01& display() {
     frmDisplay01* d = Display01();
@@ -95,7 +95,7 @@ FramePlace PlayerFramePlace01(int n, bool teams, int p) {
 }
 
 FramePlace TeamFramePlace01(int n, int t) {
-    // Team frames as (Left, Top); other counts keep the design places.
+    // Team frames as (Left, Top); other counts keep their laid-out places.
     const double design[5][2] = {{0, 0}, {1155, 2520}, {12315, 2445}, {1035, 7725}, {12315, 7725}};
     FramePlace f{design[t][0], design[t][1]};
     if (n == 4) {

@@ -18,9 +18,9 @@
 #include "shell/HelpForm.h"
 
 namespace {
-constexpr kit::VbColor kBlack = 0x000000;
-constexpr kit::VbColor kWhite = 0xFFFFFF;
-constexpr kit::VbColor kRed = 0x0000FF;
+constexpr kit::BgrColor kBlack = 0x000000;
+constexpr kit::BgrColor kWhite = 0xFFFFFF;
+constexpr kit::BgrColor kRed = 0x0000FF;
 constexpr double kFirstRowTop = 3540;
 constexpr double kRowStep = 360;
 

@@ -111,7 +111,7 @@ TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {
         resetGameState();
         setUpBoard();
         sounds().clear();
-        kit::VbColor first = 0, second = 0;
+        kit::BgrColor first = 0, second = 0;
         QString title, shown;
         KeyScript script({
             onCheck([&] { TestBoard::keyDown(c.key); }),

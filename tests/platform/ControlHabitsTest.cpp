@@ -1,4 +1,4 @@
-// The habits of the original toolkit that the forms rely on.
+// The toolkit habits that the forms rely on.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
