@@ -17,13 +17,17 @@ std::function<double()>& source() {
 }
 }  // namespace
 
-void Random::seed(std::uint64_t seed) { engine().seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    engine().seed(seed);
+}
 
 void Random::seedFromClock() {
     seed(std::uint64_t(QDateTime::currentMSecsSinceEpoch()) ^ std::random_device{}());
 }
 
-void Random::setSource(std::function<double()> s) { source() = std::move(s); }
+void Random::setSource(std::function<double()> s) {
+    source() = std::move(s);
+}
 
 double Random::next() {
     if (source()) return source()();
