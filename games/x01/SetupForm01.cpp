@@ -448,9 +448,10 @@ void frmGames01::CmdPlay_Click() {
     // The form may be gone when the game returns (the menu's Main Menu unloads it): the
     // guard says whether anything of it may still be touched.
     QPointer<frmGames01> self(this);
-    const bool completed = RunGameLoop([] { PlayGame01(); });
+    RunGameLoop([] { PlayGame01(); });
     G.FrozenHist.fill(false);
-    if (!self || !self->isLoaded() || !completed) return;
+    if (!self || !self->isLoaded()) return;
+    // Also after an abandoned game: the boxes then take the order of the last ranked game.
     fillNames(x01::NextGameNames01(checkBox(name("chkGotcha")).value() == 1));
 }
 
