@@ -484,19 +484,21 @@ TEST_F(CricketRules, DartsBeyondRoundOneHundredAreScoredButCannotBeTakenBack) {
 
 // -- ranking ---------------------------------------------------------------------------------
 
-TEST_F(CricketRules, RankingPutsTheWinnerFirstInEveryVariant) {
+TEST_F(CricketRules, RankingByScoreFromTheLowestUpInEveryVariant) {
     struct Case {
         const char* name;
-        bool cutThroat;
+        bool cutThroat, team;
         std::vector<float> scores;
-        int winner;
         QStringList ranked;
     };
+    // The next game starts from the other end: the winner of a regular game, the loser of
+    // a cut-throat one. A score above 1000 is placed too, and no stale name is left.
     // clang-format off
     const Case cases[] = {
-        {"standard: highest first", false, {10, 2000, 300, 300}, 2, {"P2", "P3", "P4", "P1"}},
-        {"cut-throat: lowest first", true, {10, 2000, 300, 0}, 4, {"P4", "P1", "P3", "P2"}},
-        {"winner on a tie", false, {50, 50, 0, 0}, 2, {"P2", "P1", "P3", "P4"}},
+        {"regular: the winner last", false, false, {10, 2000, 300, 300}, {"P1", "P3", "P4", "P2"}},
+        {"cut-throat: the winner first", true, false, {10, 2000, 300, 0}, {"P4", "P1", "P3", "P2"}},
+        {"ties in player order", false, false, {50, 50, 0, 0}, {"P3", "P4", "P1", "P2"}},
+        {"teams: by each player's score", false, true, {40, 10, 0, 30}, {"P3", "P2", "P4", "P1"}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -504,10 +506,10 @@ TEST_F(CricketRules, RankingPutsTheWinnerFirstInEveryVariant) {
         Options o;
         o.players = 4;
         o.cutThroat = c.cutThroat;
+        o.team = c.team;
         startGame(o);
         for (int p = 1; p <= 8; ++p) G.RankedNames[p] = QStringLiteral("old");
         for (int p = 1; p <= 4; ++p) G.PlayerScore[p] = c.scores[p - 1];
-        G.CurrentPlayer = int16(c.winner);
         RankPlayersByScore();
         for (int k = 0; k < 4; ++k) EXPECT_EQ(G.RankedNames[k + 1], c.ranked[k]) << k;
         for (int k = 0; k < 4; ++k) EXPECT_EQ(G.NextGameOrder[4 - k], c.ranked[k]);
