@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "GameDriver.h"
+#include "games/x01/Undo01.h"
 
 using namespace x01test;
 
@@ -61,6 +62,39 @@ TEST_F(X01GameTest, ScoreboardPanelsNeverOverlap) {
             G.GameCountOn = false;
             SetUpScoreboard01();
             expectNoOverlap(*display(), n);
+        }
+}
+
+// After a dart and after an undo, in the turn or into the previous one.
+TEST_F(X01GameTest, TheThrowersScoreReadsXAtTwoLeftUnderDoubleOut) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    G.NumPlayers = 2;
+    G.StartScore01 = 301;
+    SetUpScoreboard01();
+    frmDisplay01& d = *display();
+    for (bool doubleOut : {true, false})
+        for (int path = 0; path < 3; ++path) {
+            SCOPED_TRACE(
+                QStringLiteral("double out %1, path %2").arg(doubleOut).arg(path).toStdString());
+            G.DoubleOut = doubleOut;
+            G.MasterOut = !doubleOut;
+            G.CurrentPlayer = 2;
+            G.PlayerScore[2] = 2;
+            G.DartNumber = 2;
+            G.DartInput.SegmentCode = QStringLiteral("S20");
+            G.DartInput.Number = 20;
+            if (path == 0) {
+                ShowDart01();
+            } else {
+                x01::UndoOutcome out;
+                out.changed = true;
+                out.previousTurn = path == 2;
+                ShowUndoneDart01(out);
+            }
+            const QString shown = doubleOut ? QStringLiteral("X") : QStringLiteral("2");
+            EXPECT_EQ(d.label(QStringLiteral("labScore"), 2).caption(), shown);
+            EXPECT_EQ(d.label(QStringLiteral("labScore"), 0).caption(), shown);
         }
 }
 

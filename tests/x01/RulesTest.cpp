@@ -277,7 +277,7 @@ TEST_F(X01Rules, GotchaNeverFiresFromTheStartScore) {
     EXPECT_TRUE(x01::GotchaResetsState01().isEmpty());
 }
 
-TEST_F(X01Rules, DartLabels) {
+TEST_F(X01Rules, ScoreboardTexts) {
     struct Case {
         const char* code;
         int number;
@@ -298,6 +298,20 @@ TEST_F(X01Rules, DartLabels) {
         EXPECT_EQ(x01::HistoryDartLabelText01(QString::fromLatin1(c.code)),
                   QString::fromLatin1(c.label))
             << c.code;
+    // The thrower's score: "X" for 2 left under double out only.
+    const struct {
+        float score;
+        bool doubleOut, masterOut;
+        const char* caption;
+    } scores[] = {{2, true, false, "X"},    {2, false, true, "2"}, {2, false, false, "2"},
+                  {3, true, false, "3"},    {0, true, false, "0"}, {-40, true, false, "-40"},
+                  {501, true, false, "501"}};
+    for (const auto& c : scores) {
+        G.DoubleOut = c.doubleOut;
+        G.MasterOut = c.masterOut;
+        EXPECT_EQ(x01::ScoreCaption01(c.score), QString::fromLatin1(c.caption))
+            << c.score << " DO " << c.doubleOut << " MO " << c.masterOut;
+    }
 }
 
 TEST_F(X01Rules, CommandDartsUseUpTheDartAsNotThrown) {
