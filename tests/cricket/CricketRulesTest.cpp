@@ -104,19 +104,32 @@ TEST_F(CricketRules, TeamPlayScoresForTheTeamAgainstTheOpponents) {
     EXPECT_EQ(G.PlayerScore[3], 0);
     EXPECT_EQ(G.PlayerScore[4], 0);
 
-    // Standard: no points once both opponents have closed, though the partner has not.
+    // Standard: no points once both opponents have closed, though the partner has not;
+    // points again as soon as one of them is open.
+    const struct {
+        int thrower, partner, opponent1, opponent2;
+    } pairs[] = {{1, 3, 2, 4}, {2, 4, 1, 3}, {3, 1, 2, 4}, {4, 2, 1, 3}};
     o.cutThroat = false;
-    startGame(o);
-    setMarks(1, {{19, 3}});
-    setMarks(2, {{19, 3}});
-    setMarks(4, {{19, 3}});
-    turn(1, 1);
-    EXPECT_TRUE(dart("T19"));
-    EXPECT_EQ(G.PlayerScore[1], 0);
-    EXPECT_FALSE(G.NumberClosed[19]);
-    setMarks(2, {{19, 2}});
-    dart("S19");
-    EXPECT_EQ(G.PlayerScore[1], 19);
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(c.thrower);
+        startGame(o);
+        setMarks(c.thrower, {{19, 3}});
+        setMarks(c.opponent1, {{19, 3}});
+        setMarks(c.opponent2, {{19, 3}});
+        turn(1, c.thrower);
+        EXPECT_EQ(G.CricketPartner, c.partner);
+        EXPECT_TRUE(dart("T19"));
+        EXPECT_EQ(G.PlayerScore[c.thrower], 0);
+        EXPECT_FALSE(G.NumberClosed[19]);
+        for (int open : {c.opponent1, c.opponent2}) {
+            setMarks(open, {{19, 2}});
+            dart("S19");
+            EXPECT_EQ(G.PlayerScore[c.thrower], 19) << "opponent " << open << " open";
+            setMarks(open, {{19, 3}});
+            G.PlayerScore[c.thrower] = 0;
+            G.DartNumber = 1;
+        }
+    }
 }
 
 TEST_F(CricketRules, MasterCricketScoresOnClosedNumbersOnlyOnceAllAreClosed) {
@@ -285,6 +298,8 @@ TEST_F(CricketRules, WinnerTest) {
     team.team = true;
     Options one;
     one.players = 1;
+    Options ctTeam = team;
+    ctTeam.cutThroat = true;
     // clang-format off
     const Case cases[] = {
         {"nobody closed everything", Options{}, {false, false}, {100, 0}, 0},
@@ -296,6 +311,8 @@ TEST_F(CricketRules, WinnerTest) {
         {"one player closes", one, {true}, {0}, 1},
         {"team behind though best alone", team, {true, false, false, false}, {50, 40, 0, 30}, 0},
         {"team ahead", team, {false, true, false, false}, {30, 40, 0, 30}, 2},
+        {"cut-throat team: more together", ctTeam, {false, true, false, false}, {30, 0, 0, 40}, 0},
+        {"cut-throat team: less together", ctTeam, {false, true, false, false}, {30, 0, 20, 10}, 2},
     };
     // clang-format on
     for (const Case& c : cases) {
