@@ -182,7 +182,7 @@ TEST_F(StatisticsTest, ADamagedFileIsReportedAndLeftWhileTheOthersAreSaved) {
         << notices[2].toStdString();
 }
 
-TEST_F(StatisticsTest, AnOriginalFileWithExtraFieldsAtTheRowEndsStillReads) {
+TEST_F(StatisticsTest, AFileWithExtraFieldsAtTheRowEndsStillReads) {
     // The rest of a row after its 21 numbers is skipped.
     QByteArray bytes;
     for (int row = 0; row < 11; ++row) bytes += QByteArray(" 4 ").repeated(21) + " 99 \r\r\n";
