@@ -17,6 +17,7 @@
 #include "core/SettingsFiles.h"
 #include "core/Statistics.h"
 #include "platform/Kit.h"
+#include "stats/ReportGrid.h"
 #include "stats/SeasonData.h"
 #include "stats/StatisticsForm.h"
 
@@ -43,6 +44,16 @@ void buildFolder(const QString& folder) {
         }
     }
 }
+
+// A bare form to time the report grid on its own.
+class frmGridProbe : public kit::Form {
+public:
+    static constexpr const char* kName = "frmGridProbe";
+    frmGridProbe() : Form(QString::fromLatin1(kName)) {
+        addButton(QStringLiteral("cmdGo"));
+        AddReportGridDesign(*this);
+    }
+};
 
 struct Figure {
     double median = 0, slowest = 0;
@@ -86,6 +97,10 @@ int main(int argc, char** argv) {
     const std::vector<bool> all(std::size_t(kSeasons + 1), true);
     print("sum (every season ticked)", time(rounds, [&] { data.SumSelectedSeasons(all); }));
 
+    print("make the report grid (its 640 copies)", time(rounds, [] {
+              CreateReportControls(kit::Forms::get<frmGridProbe>());
+              kit::Forms::destroyAll();
+          }));
     print("open the screen (load, grid, first report)", time(rounds, [] {
               kit::Forms::get<frmStatistics>().window()->repaint();
               kit::Forms::destroyAll();
