@@ -85,6 +85,8 @@ frmStatistics::frmStatistics() : Form(QString::fromLatin1(kName)) {
         .setWordWrap(false);
 
     AddReportGridDesign(*this);
+    // The season frame's edge stays whole where the LIST BY row meets it.
+    frame(QStringLiteral("fraSeason")).zOrder(0);
 }
 
 void frmStatistics::buildSeasonFrame() {
@@ -129,7 +131,7 @@ void frmStatistics::buildSeasonFrame() {
         .setStretch(true)
         .setPicture(QStringLiteral("stats/arrow"));
 
-    kit::ListBox& months = addListBox(QStringLiteral("lstMonth")).at(0, 0, 735, 3060).show(false);
+    kit::ListBox& months = addListBox(QStringLiteral("lstMonth")).at(0, 0, 735, 2520).show(false);
     for (int m = 1; m <= 12; ++m) months.addItem(SeasonMonthName(m));
     months.onClick = [this] { lstMonth_Click(); };
     months.onLostFocus = [this] { lstMonth_LostFocus(); };
@@ -353,10 +355,23 @@ void frmStatistics::labMonth_Click() {
     const kit::Frame& season = frame(QStringLiteral("fraSeason"));
     // The list lies on the form, so the label's place in its frame is turned into the form's.
     PlaceAt(months, season.left() + month.left() + 120, season.top() + month.top() + 30);
-    months.setListIndex(-1);  // hidden: raises nothing, and any month can be picked again
+    // The list comes up on the month in force: a list without a current row takes its first
+    // row when it gets the focus, which would read as a pick of "Jan". (Hidden, the list
+    // ignores the click that setting its row raises.)
+    months.setVisible(false);
+    months.setListIndex(currentMonthRow());
     months.setVisible(true);
     months.zOrder(0);
     months.setFocus();
+}
+
+int frmStatistics::currentMonthRow() const {
+    const kit::ListBox& months = listBox(QStringLiteral("lstMonth"));
+    const QString shown = label(QStringLiteral("labMonth")).caption();
+    for (int i = 0; i < months.listCount(); ++i)
+        if (months.list(i) == shown) return i;
+    const double month = G.StatSettings[0].toNumber();
+    return month >= 1 && month <= 12 ? int(month) - 1 : 0;
 }
 
 void frmStatistics::lstMonth_Click() {

@@ -49,6 +49,7 @@ private:
     void showSkippedFiles();
     void redraw();
     std::vector<bool> tickedSeasons() const;
+    int currentMonthRow() const;
     bool manySeasons() const { return data_.LastSeasonIndex() >= 9; }
 
     SeasonData data_;

@@ -295,7 +295,14 @@ TEST_F(StatisticsScreen, ANewStartMonthIsKeptOnlyWhenConfirmed) {
     frmStatistics& f = open();
     f.label(QStringLiteral("labMonth")).click();
     kit::ListBox& months = f.listBox(QStringLiteral("lstMonth"));
+    // Coming up with the focus is not a pick.
+    kit::Wait::pumpPending();
+    months.setFocus();
+    kit::Wait::pumpPending();
+    EXPECT_TRUE(months.hasFocus());
     EXPECT_TRUE(months.visible());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(months.text(), QStringLiteral("May"));
     answer = false;
     months.setListIndex(8);
     EXPECT_EQ(questions, QStringList{"Change Season Start Month?|(Future Seasons Only)"});
