@@ -9,6 +9,7 @@
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 #include "shell/OptionsHub.h"
+#include "stats/StatisticsForm.h"
 
 namespace {
 // The games and the shell forms that the menu opens, made known to the shell. A game
@@ -18,6 +19,7 @@ void registerForms() {
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
     RegisterHelpForm();
     RegisterForm<frmOptions>();
+    RegisterForm<frmStatistics>();
 }
 }  // namespace
 
