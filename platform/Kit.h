@@ -5,6 +5,7 @@
 #include "platform/Control.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/NumberText.h"

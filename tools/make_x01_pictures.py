@@ -268,10 +268,10 @@ def setup_title():
     write("setup_title", svg(w, h, body))
 
 
-def setup_button(name, w, h, lines, colour):
+def setup_button(name, w, h, lines, colour, size=None):
     body = rect(0, 0, w, h, fill=BLACK)
     body += rect(1, 1, w - 2, h - 2, fill=BLACK, stroke=colour, width=2, rx=8)
-    size = 16 if len(lines) == 1 else 13
+    size = size or (16 if len(lines) == 1 else 13)
     for i, content in enumerate(lines):
         y = h / 2 + size * 0.36 + (i - (len(lines) - 1) / 2) * (size + 3)
         body += text(w / 2, y, size, content, fill=colour)
@@ -304,7 +304,8 @@ def main():
     setup_button("setup_add", 96, 56, ["ADD", "PLAYER"], "#00ffff")
     setup_button("setup_help", 96, 56, ["HELP"], "#ffff00")
     setup_button("setup_return", 96, 56, ["RETURN"], "#ff4040")
-    setup_button("setup_counter", 124, 28, ["COUNTER SETUP"], "#ff4040")
+    # The widest caption: at 16 it would run past the button's edges.
+    setup_button("setup_counter", 124, 28, ["COUNTER SETUP"], "#ff4040", size=12)
 
 
 if __name__ == "__main__":

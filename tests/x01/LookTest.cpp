@@ -23,6 +23,19 @@ QRectF rectOf(const kit::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
 }
 
+// Where a one-line label's letters are drawn, in the pixels of its form.
+QRect inkOf(const kit::Label& l) {
+    const QFontMetrics fm(kit::toQFont(l.font()));
+    const QRect box = fm.boundingRect(l.captionRect(), l.captionFlags(), l.caption());
+    const QRect ink =
+        fm.tightBoundingRect(l.caption()).translated(box.left(), box.top() + fm.ascent());
+    return ink.translated(l.widget()->mapTo(l.widget()->window(), QPoint(0, 0)));
+}
+
+QRect placeOf(const kit::Control& c) {
+    return {c.widget()->mapTo(c.widget()->window(), QPoint(0, 0)), c.widget()->size()};
+}
+
 // The visible player and team panels, the centre, the dart box, the round and turn-total
 // boxes and the prompt's frame must not overlap.
 void expectNoOverlap(frmDisplay01& d, int players) {
@@ -62,6 +75,21 @@ TEST_F(X01GameTest, ScoreboardPanelsNeverOverlap) {
             SetUpScoreboard01();
             expectNoOverlap(*display(), n);
         }
+}
+
+// The celebration banners flash while the rules line and the centre panel stay up.
+TEST_F(X01GameTest, CelebrationBannersClearTheRulesLineAndTheCentrePanel) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    auto& d = kit::Forms::get<frmDisplay01>();
+    const QRect rules = inkOf(d.label(QStringLiteral("labInOut")));
+    const QRect centre = placeOf(d.shape(QStringLiteral("bdrPlayer"), 0));
+    for (const char* banner : {"labHatTrick", "labBlackHat"}) {
+        const QRect ink = inkOf(d.label(QString::fromLatin1(banner)));
+        EXPECT_TRUE(d.window()->rect().contains(ink)) << banner;
+        EXPECT_FALSE(ink.intersects(rules)) << banner;
+        EXPECT_FALSE(ink.intersects(centre)) << banner;
+    }
 }
 
 TEST_F(X01GameTest, ThePicturesAreThere) {
@@ -115,7 +143,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     players({"ANN", "BOB"});
     tick("chkTeam", false);
     choose("optSingleIn");
-    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05"});
+    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05", "D25", "D25", "D25"});
     auto shotWhen = [&](const char* control, const char* name) {
         whenever(
             [this, control] {
@@ -126,6 +154,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     shotWhen("labTon80", "ton80");
     shotWhen("imgT20Box", "ton80squash");
     shotWhen("img3Darts", "hattrick");
+    shotWhen("labBlackHat", "blackhat");
     shotWhen("imgKlimby", "jeer");
     whenever(
         [&] {
