@@ -136,7 +136,7 @@ private:
         p->setBrush(enabled && !pressed ? kWhite : toQColor(kButtonFace));
         p->drawEllipse(well);
         if (opt->state & State_On) {
-            const double d = side * 0.6;
+            const double d = side * 0.4;
             p->setPen(Qt::NoPen);
             p->setBrush(enabled ? QColor(0, 0, 0) : kShadow);
             p->drawEllipse(QRectF(well.center().x() - d / 2, well.center().y() - d / 2, d, d));

@@ -168,7 +168,8 @@ def hat(name, crown, band, brim, label):
     body = ellipse(100, 150, 92, 20, fill=brim, stroke=WHITE, width=2)
     body += path("M44 148 L54 24 Q100 6 146 24 L156 148 Z", fill=crown, stroke=WHITE, width=2)
     body += rect(50, 112, 100, 24, fill=band)
-    body += text(100, 130, 17, label, fill=WHITE if band != WHITE else BLACK)
+    # Sized to stay inside the band: at 17 the longer labels ran past its ends.
+    body += text(100, 129, 14, label, fill=WHITE if band != WHITE else BLACK)
     write(name, svg(w, h, body))
 
 

@@ -1,6 +1,7 @@
 // Every caption of every form the program can open fits its control at its font, and every
 // text drawn into a picture lies inside the picture. A caption that does not fit on purpose
-// is listed below with the reason.
+// is listed below with the reason. With DARTS_SCREENSHOTS naming a folder, every form is
+// saved there as built, to be looked at.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -30,6 +31,15 @@ QString where(const kit::Control& c) {
     return c.form().formName() + QLatin1Char('.') + c.name() + index;
 }
 
+void saveScreenshot(kit::Form& form) {
+    const QString folder = qEnvironmentVariable("DARTS_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    form.window()->show();
+    form.window()->grab().save(folder + QLatin1Char('/') + form.formName() +
+                               QStringLiteral(".png"));
+}
+
 class CaptionFit : public testenv::ProgramTest {
 protected:
     void SetUp() override {
@@ -57,6 +67,7 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlAtItsFont) {
     int captions = 0;
     for (const kit::FormClass& c : kit::Forms::knownClasses()) {
         std::unique_ptr<kit::Form> form(c.create());
+        saveScreenshot(*form);
         for (const kit::Control* control : form->controls()) {
             if (!control->caption().isEmpty()) ++captions;
             const QString overflow = kit::captionOverflow(*control);

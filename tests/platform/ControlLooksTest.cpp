@@ -19,11 +19,11 @@ using testenv::frmProbe;
 
 class ControlLooks : public testenv::ProgramTest {};
 
-int darkPixels(const QImage& image, const QRect& area) {
+int darkPixels(const QImage& image, const QRect& area, int below = 80) {
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 80) ++dark;
+            if (qGray(image.pixel(x, y)) < below) ++dark;
     return dark;
 }
 
@@ -70,9 +70,14 @@ TEST_F(ControlLooks, AChosenOptionShowsASolidDotAndTheOthersNone) {
         QWidget* w = o->widget();
         const int side = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w);
         const QImage shot = w->grab().toImage();
-        // The middle of the well: black through and through when chosen, white when not.
-        const QRect dot(side / 2 - 2, w->height() / 2 - 2, 5, 5);
-        EXPECT_EQ(darkPixels(shot, dot), o->value() ? 25 : 0) << o->name().toStdString();
+        // The middle of the well: black when chosen, white when not; a white ring round
+        // the dot keeps it apart from a black form.
+        const QPoint centre(side / 2, w->height() / 2);
+        EXPECT_EQ(darkPixels(shot, QRect(centre - QPoint(1, 1), QSize(3, 3)), 40),
+                  o->value() ? 9 : 0)
+            << o->name().toStdString();
+        EXPECT_GT(qGray(shot.pixel(centre + QPoint(side * 3 / 8, 0))), 200)
+            << o->name().toStdString();
     }
 }
 
