@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/DigitPattern.h"
 #include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/NumberText.h"

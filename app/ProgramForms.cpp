@@ -1,0 +1,18 @@
+#include "app/ProgramForms.h"
+
+#include "games/cricket/DisplayCricket.h"
+#include "games/cricket/SetupFormCricket.h"
+#include "games/x01/Display01.h"
+#include "games/x01/SetupForm01.h"
+#include "shell/GameRegistry.h"
+#include "shell/HelpForm.h"
+#include "shell/OptionsHub.h"
+#include "stats/StatisticsForm.h"
+
+void RegisterProgramForms() {
+    RegisterGame<frmDisplay01, frmGames01>(0);
+    RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
+    RegisterHelpForm();
+    RegisterForm<frmOptions>();
+    RegisterForm<frmStatistics>();
+}
