@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the Hunting forms: the field behind the scoreboard, the trophy
-plaque and the antler trophy of a kill, the hunter's and the deer's shooter pictures (one
-aimed at each player frame), the six frames of a shot, the lame gun, the shotgun shells
-that stand for the darts of a turn, the math-help mark, the double-bull mark, the kill
-pictures of the pop-up and the set-up form's title and buttons.
+"""Draws the pictures of the Hunting forms: the trophy plaque and the antler trophy of a
+kill, the hunter's and the deer's shooter pictures (one aimed at each player frame), the
+six frames of a shot, the lame gun, the shotgun shells that stand for the darts of a
+turn, the math-help mark, the double-bull mark, the kill pictures of the pop-up and the
+set-up form's title and buttons. The scoreboard's field is a flat colour of the form.
 
 Every picture is drawn in flat colours at the size, in pixels, of the control that shows
 it (a control's twips / 15).
@@ -35,18 +35,6 @@ STEEL = "#505860"
 
 line = functools.partial(svgkit.line, cap="round")
 write = functools.partial(svgkit.write, OUT_DIR)
-
-
-# -- the field behind the scoreboard: 1009 x 706 pixels (15135 x 10590 twips) ----------
-
-def field():
-    w, h = 1009, 706
-    body = rect(0, 0, w, h, fill=GRASS)
-    # mown stripes, flat
-    for k in range(0, w, 84):
-        body += rect(k, 0, 42, h, fill=GRASS_LIGHT)
-    body += rect(3, 3, w - 6, h - 6, stroke="#1c3a16", width=6, rx=8)
-    return svg(w, h, body)
 
 
 # -- trophies: 40 x 44 pixels (600 x 660 twips) --------------------------------------
@@ -308,7 +296,6 @@ def button(caption_lines, colour):
 
 
 def main():
-    write("field", field())
     write("plaque", plaque())
     write("antler", antler())
     for k in range(1, 9):

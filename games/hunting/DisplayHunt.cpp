@@ -23,8 +23,8 @@ const QString kArial = QStringLiteral("Arial");
 frmDisplayHunt::frmDisplayHunt() : Form(kName) {
     setBorderStyle(kit::BorderStyle::FixedDialog);
     setShowInTaskbar(false);
-    setBackColor(kGrey);
-    setPicture(QStringLiteral("hunting/field"));
+    // A flat field colour: the board repaints often, and a full-size picture costs every time.
+    setBackColor(kFieldColour);
     move(0, 0, 15135, 10590);
 
     // The key-trap frame goes first: a filled shape, drawn under everything else.
