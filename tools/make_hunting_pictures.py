@@ -3,7 +3,7 @@
 kill, the hunter's and the deer's shooter pictures (one aimed at each player frame), the
 six frames of a shot, the lame gun, the shotgun shells that stand for the darts of a
 turn, the math-help mark, the double-bull mark, the kill pictures of the pop-up and the
-set-up form's title and buttons. The scoreboard's field is a flat colour of the form.
+set-up form's title. The scoreboard's field is a flat colour of the form.
 
 Every picture is drawn in flat colours at the size, in pixels, of the control that shows
 it (a control's twips / 15).
@@ -270,28 +270,17 @@ def deer_save():
     return scene(extra, sky="#183858")
 
 
-# -- the set-up form: title 433 x 80, picture buttons 95 x 56 --------------------------
+# -- the set-up form's title strip: 428 x 60 pixels (6420 x 900 twips) ------------------
 
 def title():
-    w, h = 433, 80
+    w, h = 428, 60
     body = rect(0, 0, w, h, fill=BLACK)
-    body += text(w / 2, 56, 50, "HUNTING", fill=ORANGE)
-    body += line(30, 66, 403, 66, GRASS_LIGHT, 4)
+    body += text(w / 2, 44, 40, "HUNTING", fill=ORANGE)
+    body += line(60, 54, w - 60, 54, GRASS_LIGHT, 3)
     for s in (-1, 1):
-        x = w / 2 + s * 190
-        body += line(x, 50, x + s * 14, 16, BONE, 3)
-        body += line(x + s * 6, 34, x + s * 20, 30, BONE, 3)
-    return svg(w, h, body)
-
-
-def button(caption_lines, colour):
-    w, h = 95, 56
-    body = rect(1, 1, w - 2, h - 2, fill="#101010", stroke=colour, width=2, rx=10)
-    if len(caption_lines) == 1:
-        body += text(w / 2, 35, 17, caption_lines[0], fill=colour)
-    else:
-        body += text(w / 2, 25, 13, caption_lines[0], fill=colour)
-        body += text(w / 2, 43, 13, caption_lines[1], fill=colour)
+        x = w / 2 + s * 150
+        body += line(x, 46, x + s * 12, 14, BONE, 3)
+        body += line(x + s * 5, 30, x + s * 18, 26, BONE, 3)
     return svg(w, h, body)
 
 
@@ -312,10 +301,6 @@ def main():
         write(f"kill{shots}", kill_picture(shots))
     write("deer_save", deer_save())
     write("title", title())
-    write("button_play", button(["PLAY"], "#40ff40"))
-    write("button_menu", button(["MAIN", "MENU"], WHITE))
-    write("button_add", button(["ADD", "PLAYER"], YELLOW))
-    write("button_help", button(["HELP"], "#40c0ff"))
 
 
 if __name__ == "__main__":

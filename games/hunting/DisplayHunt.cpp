@@ -1,9 +1,7 @@
 #include "games/hunting/DisplayHunt.h"
 
 #include "core/GameState.h"
-#include "core/PromptForms.h"
 #include "platform/Kit.h"
-#include "shell/MenuBar.h"
 
 using namespace huntboard;
 
@@ -20,50 +18,32 @@ constexpr kit::BgrColor kRed = 0x0000FF;
 const QString kArial = QStringLiteral("Arial");
 }  // namespace
 
-frmDisplayHunt::frmDisplayHunt() : Form(kName) {
-    setBorderStyle(kit::BorderStyle::FixedDialog);
-    setShowInTaskbar(false);
-    // A flat field colour: the board repaints often, and a full-size picture costs every time.
-    setBackColor(kFieldColour);
-    move(0, 0, 15135, 10590);
-
-    // The key-trap frame goes first: a filled shape, drawn under everything else.
-    addShape(QStringLiteral("bdrKeyTrap"))
-        .at(5025, 6540, 5175, 795)
-        .setShape(kit::ShapeRoundedRectangle)
-        .setBorderColor(kWhite)
-        .setBorderWidth(6)
-        .setFillStyle(0)
-        .setFillColor(0x202020);
-
+frmDisplayHunt::frmDisplayHunt()
+    : ScoreboardFamilyForm({QString::fromLatin1(kName), kFieldColour, 15135, 10590}) {
     addPlayerFrames();
     addCentrePanel();
     addTurnControls();
-
-    kit::Timer& flash = addTimer(QStringLiteral("tmrFlash100")).setInterval(100);
-    flash.setEnabled(false);
-    flash.onTimer = [] { G.FlashTick = true; };
-    kit::Timer& fast = addTimer(QStringLiteral("tmrFlash5")).setInterval(1);
-    fast.setEnabled(false);
-    fast.onTimer = [] { G.Flash5Tick = true; };
 }
 
 void frmDisplayHunt::addPlayerFrames() {
+    PlayerPanelLayout panels{};
+    panels.frameWidth = kFrameWidth;
+    panels.frameHeight = kFrameHeight;
+    panels.frameLeftOdd = kLeftColumn;
+    panels.frameLeftEven = kRightColumn;
+    panels.borderWidth = kFrameWidth + 510;
+    panels.borderHeight = kFrameHeight + 120;
+    panels.borderLeftOdd = kLeftColumn - 255;
+    panels.borderLeftEven = kRightColumn - 255;
+    for (std::size_t row = 0; row < 4; ++row) {
+        panels.frameTops[row] = kDesignRowTop[row];
+        panels.borderTops[row] = kDesignRowTop[row] - 60;
+    }
+    panels.frameBack = kFrameColour;
+    panels.borderLineWidth = 4;
+    addPlayerPanels(panels);
     for (int p = 1; p <= 8; ++p) {
-        const double left = p % 2 ? kLeftColumn : kRightColumn;
-        const double top = kDesignRowTop[(p - 1) / 2];
-        addShape(QStringLiteral("bdrPlayer"), p)
-            .at(left - 255, top - 60, kFrameWidth + 510, kFrameHeight + 120)
-            .setShape(kit::ShapeRoundedRectangle)
-            .setBorderColor(kWhite)
-            .setBorderWidth(4)
-            .show(false);
-        kit::Frame& fra = addFrame(QStringLiteral("fraPlayer"), p)
-                              .at(left, top, kFrameWidth, kFrameHeight)
-                              .back(kFrameColour)
-                              .setBorderStyle(0)
-                              .text(QStringLiteral("4"))
-                              .show(false);
+        kit::Frame& fra = frame(QStringLiteral("fraPlayer"), p);
         addLabel(QStringLiteral("labName"), p, &fra)
             .at(60, 60, kFrameWidth - 120, 480)
             .text(QStringLiteral("PLAYER %1").arg(p))
@@ -271,17 +251,4 @@ void frmDisplayHunt::addTurnControls() {
         .setStretch(true)
         .setPicture(QStringLiteral("hunting/lame_gun"))
         .show(false);
-}
-
-void frmDisplayHunt::Form_Load() {
-    setPosition(G.GameAreaLeft, G.GameAreaTop);
-}
-
-void frmDisplayHunt::Form_Activate() {
-    kit::Forms::get<frmMenuBar>().show();
-    if (G.GameOverShowing) {
-        if (kit::Form* over = kit::Forms::find(QStringLiteral("frmGameOver"))) over->setFocus();
-        return;
-    }
-    RefocusDartPrompt();
 }

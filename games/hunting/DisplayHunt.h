@@ -1,18 +1,15 @@
 #pragma once
-#include "platform/Form.h"
+#include "shell/ScoreboardFamily.h"
 
 // The Hunting scoreboard: a frame per player with his name, position, trophies and the
 // math-help distance; the centre panel of the player who throws, with the shooter picture
 // of the kill animation; the round, the darts of the turn, the points moved this turn and
-// what an overshoot will do. The game code reaches its controls by name.
-class frmDisplayHunt : public kit::Form {
+// what an overshoot will do. The game code reaches its controls by name; the frame of the
+// family (placement, Form_Activate, prompt border, player frames, tick timers) is the base's.
+class frmDisplayHunt : public ScoreboardFamilyForm {
 public:
     static constexpr const char* kName = "frmDisplayHunt";
     frmDisplayHunt();
-    void Form_Load() override;
-    // Shows the menu bar and gives the focus to the game-over box while it is up, else to
-    // the throw prompt. The menu bar, help and options call it to resume the game.
-    void Form_Activate() override;
 
 private:
     void addPlayerFrames();

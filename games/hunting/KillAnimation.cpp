@@ -18,8 +18,7 @@ constexpr int kSinkSteps = 16;
 constexpr double kStep = 200;
 
 void waitTick() {
-    kit::Wait::gameWaitUntil([] { return G.FlashTick; });
-    G.FlashTick = false;
+    WaitForTick(G.FlashTick);
 }
 
 void runTimer(kit::Timer& timer, int ms) {

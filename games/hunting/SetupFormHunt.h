@@ -1,33 +1,26 @@
 #pragma once
-#include <QString>
+#include "shell/SetupFamily.h"
 
-#include "core/Arrays.h"
-#include "shell/GameForms.h"
-
-// The Hunting set-up form: players and names, the field size, the kills needed, double
-// bull, math help and staggered start. It restores the last set-up from the Hunting
-// defaults file, and its Play runs the whole game inside the call.
-class frmGamesHunt : public GameSetupForm {
+// The Hunting set-up form: besides what every set-up form of the family has, the field
+// size (the game-type box), the kills needed, math help and staggered start. Its Play
+// starts the players on their start positions and runs the whole game inside the call.
+class frmGamesHunt : public SetupFamilyForm {
 public:
     static constexpr const char* kName = "frmGamesHunt";
     frmGamesHunt();
-    void Form_Load() override;
-    void CmdPlay_Click() override;
-    void cmdReturn_Click() override;
+
+protected:
+    void readOptions() override;
+    void restoreOptions() override;
+    void writeDefaults() override;
+    void takeNames() override;
+    void setStartValues() override;
+    void playGame() override;
 
 private:
-    void addOptionControls();
-    void addNameControls();
-    void addButtons();
-
-    void cmbPlayers_Click();
-    void cmbPlayers_LostFocus();
-    void chkDoubleBull_Click();
+    static SetupFamilySpec spec();
     void chkMathHelp_Click();
     void chkStag_Click();
-    void cmdAdd_Click();
-    void cmdHelp_Click();
 
-    void colourOption(const QString& name);
-    void fillNames(const Arr<QString, 8>& names);
+    bool staggered_ = false;
 };

@@ -82,7 +82,8 @@ TEST_F(HuntBoard, DartTexts) {
     for (const Case c : {Case{"T20", 20, "TRIPLE  20"}, Case{"D25", 25, "DOUBLE BULL"},
                          Case{"S25", 25, "SINGLE BULL"}, Case{"M00", 0, "MISSED "},
                          Case{"RIGHT", 0, "PROBLEM "}, Case{"TOGGLE", 0, "TRIPLE "}})
-        EXPECT_EQ(HuntDartText(QString::fromLatin1(c.code), c.number), QString::fromLatin1(c.shown));
+        EXPECT_EQ(HuntDartText(QString::fromLatin1(c.code), c.number),
+                  QString::fromLatin1(c.shown));
     struct Recorded {
         const char* text;
         const char* shown;
@@ -119,9 +120,9 @@ TEST_F(HuntBoard, ShooterPictureAimsAtTheVictimsFrame) {
         int players, victim, picture;
         double left;
     };
-    for (const Case c : {Case{6, 7, 7, 840}, Case{3, 2, 4, 480}, Case{4, 4, 6, 720},
-                         Case{8, 1, 1, 720}, Case{8, 5, 5, 480}, Case{8, 8, 8, 240},
-                         Case{5, 6, 6, 720}, Case{2, 1, 3, 480}}) {
+    for (const Case c :
+         {Case{6, 7, 7, 840}, Case{3, 2, 4, 480}, Case{4, 4, 6, 720}, Case{8, 1, 1, 720},
+          Case{8, 5, 5, 480}, Case{8, 8, 8, 240}, Case{5, 6, 6, 720}, Case{2, 1, 3, 480}}) {
         const ShooterPicture s = ShooterFor(c.victim, c.players);
         EXPECT_EQ(s.picture, c.picture) << c.players << " players, victim " << c.victim;
         EXPECT_EQ(s.left, c.left) << c.players << " players, victim " << c.victim;

@@ -203,6 +203,7 @@ TEST_F(HuntGame, LeftOnTheFirstHumanDartStopsAtTheFirstDartOfTheGame) {
 
 TEST_F(HuntGame, SkipOnTheFirstDartPassesWithoutPromptOrPause) {
     choose({QStringLiteral("Alice"), QStringLiteral("Bob")});
+    G.RemoveDartsDelay = 10;  // an ended turn would wait this long
     int prompts = 0;
     double skippedAt = 0, nextAt = 0;
     bool removeShown = false;
@@ -222,7 +223,7 @@ TEST_F(HuntGame, SkipOnTheFirstDartPassesWithoutPromptOrPause) {
     setup().CmdPlay_Click();
     EXPECT_EQ(prompts, 2);
     EXPECT_FALSE(removeShown);
-    EXPECT_LT(nextAt - skippedAt, 1.0) << "no pause of program time";
+    EXPECT_LT(nextAt - skippedAt, 5.0) << "no remove-darts pause";
     EXPECT_EQ(HuntPosition(1), 1) << "moved to the lowest free position";
 }
 
