@@ -265,8 +265,8 @@ def kill_picture(shots):
 
 def deer_save():
     extra = running_deer(230, 360)
-    extra += polygon(star(120, 200, 70, 30, 10), fill="#40a0ff", stroke=WHITE, width=3)
-    extra += text(120, 210, 26, "SAVED", fill=WHITE)
+    extra += polygon(star(130, 200, 96, 56, 10), fill="#40a0ff", stroke=WHITE, width=3)
+    extra += text(130, 209, 24, "SAVED", fill=WHITE)
     return scene(extra, sky="#183858")
 
 

@@ -53,6 +53,15 @@ QStringList playersOf(int g) {
     return names;
 }
 
+long residentMb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+    return -1;
+}
+
 void chooseOptions(frmGamesHunt& f, int g) {
     const QStringList names = playersOf(g);
     f.comboBox(QStringLiteral("cmbPlayers")).setText(QString::number(names.size()));
@@ -121,7 +130,10 @@ int main(int argc, char** argv) {
             maxRounds = std::max<int>(maxRounds, G.RoundNumber);
             kit::Forms::get<frmGameOver>().cmdContinue_Click();
         }
+        // Forms unloaded with deleteLater go once the event loop gets to them; this loop
+        // runs outside app.exec(), so it lets them go itself.
         kit::Wait::pumpPending();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const int ended = games - hung;
     std::printf(
@@ -130,7 +142,8 @@ int main(int argc, char** argv) {
         games, kTimeScale);
     std::printf("ended %d, hung %d; rounds per game: mean %.1f, most %d\n", ended, hung,
                 ended ? double(rounds) / ended : 0.0, maxRounds);
-    std::printf("real time: %.1f s in all, longest game %.0f ms\n", all.elapsed() / 1000.0, maxMs);
+    std::printf("real time: %.1f s in all, longest game %.0f ms; memory at the end %ld MB\n",
+                all.elapsed() / 1000.0, maxMs, residentMb());
     kit::Forms::destroyAll();
     return hung ? 1 : 0;
 }

@@ -43,6 +43,9 @@ void frmDisplayHunt::addPlayerFrames() {
     panels.borderLineWidth = 4;
     addPlayerPanels(panels);
     for (int p = 1; p <= 8; ++p) {
+        // The border stands only 60 twips above and below its frame: square corners, so
+        // the frame's corners do not cut through a rounded one.
+        shape(QStringLiteral("bdrPlayer"), p).setShape(kit::ShapeRectangle);
         kit::Frame& fra = frame(QStringLiteral("fraPlayer"), p);
         addLabel(QStringLiteral("labName"), p, &fra)
             .at(60, 60, kFrameWidth - 120, 480)
@@ -100,8 +103,8 @@ void frmDisplayHunt::addPlayerFrames() {
 
 void frmDisplayHunt::addCentrePanel() {
     addShape(QStringLiteral("bdrPlayer"), 0)
-        .at(4560, 2340, 6015, 3615)
-        .setShape(kit::ShapeRoundedRectangle)
+        .at(4560, 2280, 6015, 3735)
+        .setShape(kit::ShapeRectangle)
         .setBorderColor(kWhite)
         .setBorderWidth(6);
     kit::Frame& centre = addFrame(QStringLiteral("fraPlayer"), 0)
@@ -203,7 +206,7 @@ void frmDisplayHunt::addTurnControls() {
         .setWordWrap(false)
         .show(false);
     addImage(QStringLiteral("imgDBLBull"))
-        .at(9660, 90, 1440, 1020)
+        .at(4200, 90, 1440, 1020)
         .setStretch(true)
         .setPicture(QStringLiteral("hunting/double_bull"))
         .show(false);

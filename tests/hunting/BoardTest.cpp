@@ -1,11 +1,15 @@
 // The Hunting scoreboard and its animations, driven from a game state set up by hand.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 
 #include "HuntDriver.h"
 #include "HuntFixture.h"
+#include "core/PromptForms.h"
 #include "games/hunting/KillAnimation.h"
+#include "games/hunting/PicturesHunt.h"
 #include "games/hunting/ScoreboardHunting.h"
 #include "support/LoopActions.h"
 
@@ -26,6 +30,10 @@ protected:
     frmDisplayHunt& b() { return *board(); }
     kit::Label& label(const char* name, int index = -1) {
         return b().label(QString::fromLatin1(name), index);
+    }
+    void showPositions() {
+        for (int p = 1; p <= G.NumPlayers; ++p)
+            label("labScore", p).setCaption(QString::number(HuntPosition(p)));
     }
 };
 
@@ -158,6 +166,77 @@ TEST_F(HuntBoard, KillAnimationTakesItsTicksOfProgramTimeAndRestoresTheBoard) {
     EXPECT_EQ(played("snort1.wav"), 1);
     EXPECT_EQ(played("gun1.wav"), 1);
     EXPECT_FALSE(b().timer(QStringLiteral("tmrFlash100")).enabled());
+}
+
+// Renders the set-up form, the scoreboard in the middle of games of three and eight
+// players (a kill under way, a lame gun) and the pop-up's pictures; with
+// DARTS_SCREENSHOTS naming a folder the pictures are saved there to be looked at.
+TEST_F(HuntBoard, Screenshots) {
+    const QString folder = qEnvironmentVariable("DARTS_SCREENSHOTS");
+    auto save = [&](kit::Form& f, const QString& file) {
+        const QImage shot = f.window()->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            shot.save(folder + QLatin1Char('/') + file);
+        }
+        return shot;
+    };
+    setup().checkBox(QStringLiteral("chkMathHelp")).setValue(1);
+    setup().checkBox(QStringLiteral("chkStag")).setValue(1);
+    save(setup(), QStringLiteral("hunting-setup.png"));
+
+    G.MathHelp = true;
+    G.DoubleBull = true;
+    show({"Alice", "COMP5", "DEER3"}, 3);
+    place({120, 45, 133});
+    showPositions();
+    G.Kills[1] = 2;
+    turn(4, 1);
+    ShowHuntTurn();
+    ++G.DartNumber;
+    decode(QStringLiteral("T20"));
+    ShowHuntDart();
+    // The kill halfway: the shooter up, the hole and a burst in the victim's frame.
+    b().shape(QStringLiteral("bdrPlayer"), 3).setBorderColor(0x0000FF);
+    PickShooterPicture(3);
+    b().image(QStringLiteral("imgVarno"), 0).setTop(425);
+    b().image(QStringLiteral("imgVarno"), 0).setVisible(true);
+    b().shape(QStringLiteral("Hole"), 3).setVisible(true);
+    b().image(QStringLiteral("shot3"), 3).setVisible(true);
+    const QImage shot = save(b(), QStringLiteral("hunting-3-players-kill.png"));
+    EXPECT_EQ(shot.width(), 1009);
+    kit::Forms::unload<frmDisplayHunt>();
+    kit::Forms::unload<frmKeyTrap>();  // its load places the prompt border of the next board
+    kit::Wait::pumpPending();
+
+    G.MathHelp = false;
+    show({"Alice", "Bob", "Carol", "Dave", "DEER2", "DEER4", "Rotate", "COMP9"}, 5);
+    place({10, 60, 110, 160, 0, 35, 85, 199});
+    showPositions();
+    for (int p = 1; p <= 8; ++p) G.Kills[p] = int16(p % 6);
+    G.Kills[4] = 5;
+    G.KillsComplete[4] = true;
+    turn(12, 4);
+    ShowHuntTurn();
+    ShowHuntDart();
+    for (int p = 1; p <= 8; ++p) {
+        G.CurrentPlayer = int16(p);
+        ShowTrophies();
+    }
+    G.CurrentPlayer = 4;
+    ShowTrophies();
+    ShowLameGun();
+    save(b(), QStringLiteral("hunting-8-players-lame-gun.png"));
+
+    frmPicturesHunt& pop = kit::Forms::get<frmPicturesHunt>();
+    pop.setPicture(pop.image(QStringLiteral("imgKillPic"), 2).picture());
+    pop.label(QStringLiteral("labKill"), 0).setVisible(true);
+    save(pop, QStringLiteral("hunting-double-kill.png"));
+    pop.setPicture(pop.image(QStringLiteral("imgKillPic"), 5).picture());
+    pop.label(QStringLiteral("labKill"), 0).setVisible(false);
+    pop.label(QStringLiteral("labKill"), 2).setVisible(true);
+    save(pop, QStringLiteral("hunting-deer-save.png"));
 }
 
 }  // namespace
