@@ -56,10 +56,10 @@ void frmDisplayHunt::addPlayerFrames() {
             .setBackStyle(0)
             .setWordWrap(false);
         addLabel(QStringLiteral("labScore"), p, &fra)
-            .at(60, 480, 2100, 1080)
+            .at(60, 450, 2100, 1170)
             .text(QStringLiteral("888"))
             .fore(kLightGrey)
-            .fontSpec(kArial, 54, true)
+            .fontSpec(kArial, 50, true)
             .align(kit::AlignCenter)
             .setBackStyle(0)
             .setWordWrap(false);
@@ -240,7 +240,7 @@ void frmDisplayHunt::addTurnControls() {
         .setBackStyle(0)
         .setWordWrap(false);
     addLabel(QStringLiteral("labCum"), -1, &cum)
-        .at(0, 480, 3000, 1320)
+        .at(0, 450, 3000, 1380)
         .text(QStringLiteral("0"))
         .fore(kYellow)
         .fontSpec(kArial, 60, true)

@@ -44,6 +44,7 @@ SetupFamilySpec frmGamesHunt::spec() {
 
 frmGamesHunt::frmGamesHunt() : SetupFamilyForm(spec()) {
     comboBox(name("cmbGame")).setWidth(kFieldBoxWidth);
+    label(name("Label2"), 1).setWidth(1170);  // "PLAYERS" in full
     addOptionCaption(name("Label5"), -1, 240 + kFieldBoxWidth + 90, 1410, 600,
                      QStringLiteral("pts"));
     label(name("Label3")).setCaption(QStringLiteral("(BULL= 25    DOUBLE BULL = 50)"));
