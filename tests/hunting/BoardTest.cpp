@@ -146,6 +146,9 @@ TEST_F(HuntBoard, KillAnimationTakesItsTicksOfProgramTimeAndRestoresTheBoard) {
     when.when([this] { return b().image(QStringLiteral("imgVarno"), 0).visible(); },
               [&] { during = border.borderColor(); });
 
+    // At 100x a 20 ms tick would fall below the timers' 1 ms of real time; 10x keeps
+    // every tick its length of program time.
+    kit::Clock::setTimeScale(10);
     QElapsedTimer real;
     real.start();
     const double start = kit::Clock::now();
