@@ -2,11 +2,17 @@
 // board's keys arrive at the throw prompt, the time scale removes the waiting.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <functional>
+
 #include "HuntFixture.h"
+#include "core/Dialogs.h"
 #include "core/PlayerKinds.h"
 #include "games/hunting/PicturesHunt.h"
 #include "games/hunting/RulesHunting.h"
 #include "shell/GameOver.h"
+#include "shell/MenuBar.h"
+#include "support/LoopActions.h"
 
 using namespace hunt_test;
 
@@ -225,6 +231,52 @@ TEST_F(HuntGame, SkipOnTheFirstDartPassesWithoutPromptOrPause) {
     EXPECT_FALSE(removeShown);
     EXPECT_LT(nextAt - skippedAt, 5.0) << "no remove-darts pause";
     EXPECT_EQ(HuntPosition(1), 1) << "moved to the lowest free position";
+}
+
+TEST_F(HuntGame, LeavingFromTheMenuBarDuringAnAnimationOrPictureEndsTheGameCleanly) {
+    setConfirmDialog([] { G.DialogResult = true; });
+    struct Case {
+        const char* name;
+        std::function<bool()> during;
+    };
+    auto boardShows = [this](const char* control, int index) {
+        return [this, control, index] {
+            return board() && board()->control(QString::fromLatin1(control), index).visible();
+        };
+    };
+    const Case cases[] = {
+        {"the kill animation", boardShows("imgVarno", 0)},
+        {"the double-kill pictures",
+         [] {
+             auto* pop = kit::Forms::find<frmPicturesHunt>();
+             return pop && pop->visible();
+         }},
+        {"the lame gun", boardShows("imgLameGun", -1)},
+    };
+    const int s1 = singleKey(1), s10 = singleKey(10), s20 = singleKey(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")});
+        BoardRobot robot(BoardRobot::keys({s10, s10, s10, s20, s20, s1, s20, s20, s10,
+                                           singleKey(11), singleKey(9), s20, s1, s1, s1}));
+        bool left = false;
+        testenv::WhenReady when;
+        when.when(c.during, [&] {
+            left = true;
+            kit::Forms::find<frmMenuBar>()->cmdBackGames_Click();
+        });
+        setup().CmdPlay_Click();
+        kit::Wait::pumpPending();
+        ASSERT_FALSE(robot.stuck());
+        EXPECT_TRUE(left);
+        EXPECT_EQ(board(), nullptr);
+        EXPECT_EQ(gameOver(), nullptr);
+        EXPECT_TRUE(setup().visible());
+        EXPECT_FALSE(kit::Wait::abandoned());
+        EXPECT_FALSE(G.Gotcha);
+        EXPECT_FALSE(QFileInfo::exists(StatsFile(QStringLiteral("Alice"), G.StatsSeason)));
+    }
+    setConfirmDialog({});
 }
 
 }  // namespace
