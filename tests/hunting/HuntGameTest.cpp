@@ -117,6 +117,11 @@ TEST_F(HuntGame, ThreeHuntersToTheWinnerWithKillsLameGunKickbackAndStatistics) {
 
 // A hunter at the board who always aims well: at the nearest player within reach, or
 // at what is left to the end once his kills are complete.
+double statsOfGamesPlayed(const QString& name) {
+    StatsTable t{};
+    return ReadStatsFile(StatsFile(name, G.StatsSeason), &t) ? t[2][0] : 0;
+}
+
 int aimingHunter() {
     const int p = G.CurrentPlayer;
     const int at = HuntPosition(p);
@@ -277,6 +282,27 @@ TEST_F(HuntGame, LeavingFromTheMenuBarDuringAnAnimationOrPictureEndsTheGameClean
         EXPECT_FALSE(QFileInfo::exists(StatsFile(QStringLiteral("Alice"), G.StatsSeason)));
     }
     setConfirmDialog({});
+}
+
+TEST_F(HuntGame, PlayAgainStartsTheNextGameWithTheDeerStillLast) {
+    kit::Clock::setTimeScale(1000);  // two games of a computer and a deer
+    choose({QStringLiteral("DEER3"), QStringLiteral("COMP5")});
+    testenv::Watchdog watchdog(30000, [] { ADD_FAILURE() << "the games did not end"; });
+    setup().CmdPlay_Click();
+    ASSERT_NE(gameOver(), nullptr);
+    EXPECT_EQ(G.PlayerName[1], QStringLiteral("COMP5"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("COMP5"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 2).text(), QStringLiteral("DEER3"));
+
+    gameOver()->cmdPlayAgain_Click();
+    kit::Wait::pumpUntil([] {
+        return kit::Wait::abandoned() || (statsOfGamesPlayed(QStringLiteral("COMP5")) == 2 &&
+                                          G.GameOverShowing && kit::Forms::find<frmGameOver>());
+    });
+    ASSERT_FALSE(watchdog.fired());
+    EXPECT_EQ(statsOf(QStringLiteral("DEER3"))[2][0], 2);
+    EXPECT_EQ(G.PlayerName[1], QStringLiteral("COMP5"));
+    EXPECT_EQ(G.PlayerName[2], QStringLiteral("DEER3"));
 }
 
 }  // namespace
