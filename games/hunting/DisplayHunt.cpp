@@ -36,8 +36,8 @@ void frmDisplayHunt::addPlayerFrames() {
     panels.borderLeftOdd = kLeftColumn - 255;
     panels.borderLeftEven = kRightColumn - 255;
     for (std::size_t row = 0; row < 4; ++row) {
-        panels.frameTops[row] = kDesignRowTop[row];
-        panels.borderTops[row] = kDesignRowTop[row] - 60;
+        panels.frameTops[row] = kRowTop[row];
+        panels.borderTops[row] = kRowTop[row] - 60;
     }
     panels.frameBack = kFrameColour;
     panels.borderLineWidth = 4;
