@@ -11,6 +11,7 @@
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 #include "shell/OptionsHub.h"
+#include "stats/StatisticsForm.h"
 
 namespace {
 // The games and the shell forms that the menu opens, made known to the shell. A game
@@ -21,6 +22,7 @@ void registerForms() {
     RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
     RegisterHelpForm();
     RegisterForm<frmOptions>();
+    RegisterForm<frmStatistics>();
 }
 }  // namespace
 

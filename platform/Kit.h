@@ -4,6 +4,7 @@
 #include "platform/Colors.h"
 #include "platform/Control.h"
 #include "platform/Controls.h"
+#include "platform/DigitPattern.h"
 #include "platform/Files.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"

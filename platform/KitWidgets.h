@@ -12,6 +12,7 @@ class Form;
 class PaintedWidget : public QWidget {
 public:
     PaintedWidget(Control* owner, bool takesMouse);
+    Control* owner() const { return owner_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

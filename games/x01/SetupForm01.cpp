@@ -1,6 +1,5 @@
 #include "games/x01/SetupForm01.h"
 
-
 #include <QPointer>
 #include <cmath>
 
@@ -30,6 +29,13 @@ QString name(const char* n) {
 
 bool isTeamCount(int n) {
     return n == 4 || n == 6 || n == 8;
+}
+
+// Teams are pairs, two to four of them: a typed count goes up to the next team count.
+int teamCountFor(double typed) {
+    if (typed <= 4) return 4;
+    if (typed <= 6) return 6;
+    return 8;
 }
 }  // namespace
 
@@ -289,14 +295,12 @@ void frmGames01::chkTeam_Click() {
         players.setText(p);
         const double n = kit::leadingNumber(p);
         if (!isTeamCount(int(n)) || n != std::floor(n)) {
-            // A typed count that makes no teams: the next count up, shown as teams.
-            arranged = QString::number(int(std::floor(n)) + 1);
+            // A typed count that makes no teams: the next team count, shown as teams.
+            const int raised = teamCountFor(n);
+            arranged = QString::number(raised);
             players.setText(arranged);
-            const int raised = int(kit::leadingNumber(arranged));
-            if (raised >= 1 && raised <= 8) {
-                showRows(raised);
-                G.NumPlayers = int16(raised);
-            }
+            showRows(raised);
+            G.NumPlayers = int16(raised);
         }
         fillNames(x01::NamesUpToEmpty01(G.TeamRankedNames, G.NumPlayers));
     } else {
@@ -444,9 +448,10 @@ void frmGames01::CmdPlay_Click() {
     // The form may be gone when the game returns (the menu's Main Menu unloads it): the
     // guard says whether anything of it may still be touched.
     QPointer<frmGames01> self(this);
-    const bool completed = RunGameLoop([] { PlayGame01(); });
+    RunGameLoop([] { PlayGame01(); });
     G.FrozenHist.fill(false);
-    if (!self || !self->isLoaded() || !completed) return;
+    if (!self || !self->isLoaded()) return;
+    // Also after an abandoned game: the boxes then take the order of the last ranked game.
     fillNames(x01::NextGameNames01(checkBox(name("chkGotcha")).value() == 1));
 }
 

@@ -398,10 +398,21 @@ TEST_F(PauseAndRandom, APauseEndsTheGameOnceItIsAbandoned) {
 TEST_F(PauseAndRandom, RandomBetweenDrawsWholeNumbersOfTheRange) {
     struct Case {
         int lo, hi, low, high, kinds;  // the range of results and how many turn up
+        int atZero, belowOne;          // the results of the draws 0 and just below 1
     };
     // With hi < lo the formula runs downwards from lo: 5 only for a draw of exactly 0.
-    for (const Case c :
-         {Case{7, 7, 7, 7, 1}, Case{1, 6, 1, 6, 6}, Case{5, 2, 3, 5, 2}, Case{-2, 2, -2, 2, 5}}) {
+    // The largest draw below 1 rounds to 1 in single precision; it must still give hi.
+    const Case cases[] = {
+        {7, 7, 7, 7, 1, 7, 7},
+        {1, 6, 1, 6, 6, 1, 6},
+        {5, 2, 3, 5, 2, 5, 3},
+        {-2, 2, -2, 2, 5, -2, 2},
+        {1, 20, 1, 20, 20, 1, 20},
+        {30000, 30001, 30000, 30001, 2, 30000, 30001},
+        {-32768, 32767, -32768, 32767, 500, -32768, 32767},
+    };
+    const double largestBelowOne = std::nextafter(1.0, 0.0);
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
         std::set<int> seen;
         for (int i = 0; i < 600; ++i) {
@@ -412,6 +423,13 @@ TEST_F(PauseAndRandom, RandomBetweenDrawsWholeNumbersOfTheRange) {
             seen.insert(int(r));
         }
         EXPECT_GE(int(seen.size()), c.kinds);
+        for (double draw : {0.0, largestBelowOne, 1.0 - 0x1.0p-25}) {
+            kit::Random::setSource([draw] { return draw; });
+            EXPECT_EQ(RandomBetween(std::int16_t(c.lo), std::int16_t(c.hi)),
+                      draw == 0.0 ? c.atZero : c.belowOne)
+                << draw;
+        }
+        kit::Random::setSource({});
     }
 }
 

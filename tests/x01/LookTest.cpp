@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QRect>
+#include <QWidget>
 
 #include "GameDriver.h"
+#include "games/x01/Undo01.h"
 
 using namespace x01test;
 
@@ -17,6 +20,23 @@ void save(kit::Form& form, const QString& name) {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The picture of `name` is up on the scoreboard: shown, inside the window, and on screen
+// (the window looks different without it).
+void expectPictureUp(frmDisplay01& d, const QString& name) {
+    kit::Image& img = d.image(name);
+    EXPECT_TRUE(img.visible()) << name.toStdString();
+    EXPECT_FALSE(img.picture().isNull()) << name.toStdString();
+    QWidget* window = d.window();
+    const QRect place(img.widget()->mapTo(window, QPoint(0, 0)), img.widget()->size());
+    const QRect seen = place & window->rect();
+    ASSERT_FALSE(seen.isEmpty()) << name.toStdString() << " lies outside the window";
+    const QImage with = window->grab(seen).toImage();
+    img.setVisible(false);
+    const QImage without = window->grab(seen).toImage();
+    img.setVisible(true);
+    EXPECT_NE(with, without) << name.toStdString() << " is covered or empty";
 }
 
 QRectF rectOf(const kit::Control& c) {
@@ -61,6 +81,39 @@ TEST_F(X01GameTest, ScoreboardPanelsNeverOverlap) {
             G.GameCountOn = false;
             SetUpScoreboard01();
             expectNoOverlap(*display(), n);
+        }
+}
+
+// After a dart and after an undo, in the turn or into the previous one.
+TEST_F(X01GameTest, TheThrowersScoreReadsXAtTwoLeftUnderDoubleOut) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    G.NumPlayers = 2;
+    G.StartScore01 = 301;
+    SetUpScoreboard01();
+    frmDisplay01& d = *display();
+    for (bool doubleOut : {true, false})
+        for (int path = 0; path < 3; ++path) {
+            SCOPED_TRACE(
+                QStringLiteral("double out %1, path %2").arg(doubleOut).arg(path).toStdString());
+            G.DoubleOut = doubleOut;
+            G.MasterOut = !doubleOut;
+            G.CurrentPlayer = 2;
+            G.PlayerScore[2] = 2;
+            G.DartNumber = 2;
+            G.DartInput.SegmentCode = QStringLiteral("S20");
+            G.DartInput.Number = 20;
+            if (path == 0) {
+                ShowDart01();
+            } else {
+                x01::UndoOutcome out;
+                out.changed = true;
+                out.previousTurn = path == 2;
+                ShowUndoneDart01(out);
+            }
+            const QString shown = doubleOut ? QStringLiteral("X") : QStringLiteral("2");
+            EXPECT_EQ(d.label(QStringLiteral("labScore"), 2).caption(), shown);
+            EXPECT_EQ(d.label(QStringLiteral("labScore"), 0).caption(), shown);
         }
 }
 
@@ -116,12 +169,20 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     tick("chkTeam", false);
     choose("optSingleIn");
     darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05"});
+    // Each picture is checked when it has come into the window.
+    QStringList shown;
     auto shotWhen = [&](const char* control, const char* name) {
         whenever(
             [this, control] {
-                return display() && display()->control(QString::fromLatin1(control)).visible();
+                if (!display()) return false;
+                const kit::Control& c = display()->control(QString::fromLatin1(control));
+                return c.visible() && c.top() >= 0;
             },
-            [this, name] { save(*display(), QString::fromLatin1(name)); });
+            [this, &shown, control, name] {
+                expectPictureUp(*display(), QString::fromLatin1(control));
+                save(*display(), QString::fromLatin1(name));
+                shown << QString::fromLatin1(name);
+            });
     };
     shotWhen("labTon80", "ton80");
     shotWhen("imgT20Box", "ton80squash");
@@ -135,6 +196,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
         [&] { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); });
     play();
     EXPECT_FALSE(dartsLeft());
+    EXPECT_EQ(shown, (QStringList{"ton80squash", "ton80", "hattrick", "jeer"}));
 
     // The frozen alert of team play, and the game-over box of a frozen-rule violation.
     players({"ANN", "BOB", "CAT", "DAN"});
@@ -145,6 +207,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
            "T20", "T20", "S01"});
     shotWhen("imgFrozen", "frozen");
     play();
+    EXPECT_TRUE(shown.contains(QStringLiteral("frozen")));
     ASSERT_NE(gameOver(), nullptr);
     save(*gameOver(), QStringLiteral("gameover"));
 }
