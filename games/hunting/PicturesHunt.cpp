@@ -23,7 +23,8 @@ void hideTexts(frmPicturesHunt& f) {
 }  // namespace
 
 frmPicturesHunt::frmPicturesHunt() : Form(kName) {
-    setBorderStyle(kit::BorderStyle::FixedSingle);
+    // A thin-bordered box without a title bar: the pictures draw their own edge.
+    setBorderStyle(kit::BorderStyle::None);
     setShowInTaskbar(false);
     setBackColor(0x000000);
     setPicture(QStringLiteral("hunting/kill0"));
