@@ -2,6 +2,8 @@
 
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
+#include "games/hunting/DisplayHunt.h"
+#include "games/hunting/SetupFormHunt.h"
 #include "games/x01/Display01.h"
 #include "games/x01/SetupForm01.h"
 #include "shell/GameRegistry.h"
@@ -12,6 +14,7 @@
 void RegisterProgramForms() {
     RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
+    RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
     RegisterHelpForm();
     RegisterForm<frmOptions>();
     RegisterForm<frmStatistics>();
