@@ -207,7 +207,7 @@ def double_bull():
     body = circle(48, 27, 22, fill="#1a8a2a", stroke=WHITE, width=1.5)
     body += circle(48, 27, 11, fill="#d01818", stroke=WHITE, width=1.5)
     body += text(48, 32, 13, "x2", fill=WHITE)
-    body += text(48, 65, 12.5, "DOUBLE BULL", fill=YELLOW)
+    body += text(48, 65, 12, "DOUBLE BULL", fill=YELLOW)
     return svg(96, 68, body)
 
 

@@ -51,7 +51,7 @@ frmGamesHunt::frmGamesHunt() : SetupFamilyForm(spec()) {
 
     addOptionCheck(name("chkMathHelp"), 3840, kOwnOptionsTop, 2700, QStringLiteral("MATH HELP"))
         .onClick = [this] { chkMathHelp_Click(); };
-    addOptionCheck(name("chkStag"), 3840, kOwnOptionsTop + 360, 2700,
+    addOptionCheck(name("chkStag"), 3840, kOwnOptionsTop + 360, 2790,
                    QStringLiteral("STAGGERED START"))
         .onClick = [this] { chkStag_Click(); };
     addOptionCaption(name("Label6"), -1, 3840, kOwnOptionsTop + 780, 2700,
