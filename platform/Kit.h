@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
+#include "platform/HeldKeys.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/Prompts.h"
