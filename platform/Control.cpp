@@ -15,32 +15,19 @@ namespace kit {
 
 QString kindName(Kind kind) {
     switch (kind) {
-        case Kind::Label:
-            return QStringLiteral("label");
-        case Kind::Shape:
-            return QStringLiteral("shape");
-        case Kind::Line:
-            return QStringLiteral("line");
-        case Kind::Image:
-            return QStringLiteral("image");
-        case Kind::PictureBox:
-            return QStringLiteral("picture box");
-        case Kind::Button:
-            return QStringLiteral("button");
-        case Kind::CheckBox:
-            return QStringLiteral("check box");
-        case Kind::OptionButton:
-            return QStringLiteral("option button");
-        case Kind::ComboBox:
-            return QStringLiteral("combo box");
-        case Kind::ListBox:
-            return QStringLiteral("list box");
-        case Kind::TextBox:
-            return QStringLiteral("text box");
-        case Kind::Frame:
-            return QStringLiteral("frame");
-        case Kind::Timer:
-            return QStringLiteral("timer");
+        case Kind::Label: return QStringLiteral("label");
+        case Kind::Shape: return QStringLiteral("shape");
+        case Kind::Line: return QStringLiteral("line");
+        case Kind::Image: return QStringLiteral("image");
+        case Kind::PictureBox: return QStringLiteral("picture box");
+        case Kind::Button: return QStringLiteral("button");
+        case Kind::CheckBox: return QStringLiteral("check box");
+        case Kind::OptionButton: return QStringLiteral("option button");
+        case Kind::ComboBox: return QStringLiteral("combo box");
+        case Kind::ListBox: return QStringLiteral("list box");
+        case Kind::TextBox: return QStringLiteral("text box");
+        case Kind::Frame: return QStringLiteral("frame");
+        case Kind::Timer: return QStringLiteral("timer");
     }
     return {};
 }
@@ -119,13 +106,9 @@ bool Control::isWindowless() const {
            kind_ == Kind::Image;
 }
 
-double Control::unitsPerPixel() const {
-    return form_.unitsPerPixel();
-}
+double Control::unitsPerPixel() const { return form_.unitsPerPixel(); }
 
-int Control::toPixels(double units) const {
-    return int(std::lround(units / unitsPerPixel()));
-}
+int Control::toPixels(double units) const { return int(std::lround(units / unitsPerPixel())); }
 
 void Control::setWidget(QWidget* w) {
     widget_ = w;
@@ -229,9 +212,7 @@ void Control::setFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const {
-    return widget_ && widget_->hasFocus();
-}
+bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
 
 void Control::zOrder(int position) {
     if (!widget_) return;
@@ -245,9 +226,7 @@ void Control::refresh() {
     if (widget_) widget_->repaint();
 }
 
-void Control::click() {
-    raiseClick();
-}
+void Control::click() { raiseClick(); }
 
 void Control::copyCommonTo(Control& o) const {
     o.left_ = left_;
@@ -349,45 +328,29 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 [[noreturn]] void unknownProperty(const Control& c, const QString& property) {
-    qFatal("kit: %s %s has no property %s", qPrintable(kindName(c.kind())), qPrintable(c.name()),
-           qPrintable(property));
+    qFatal("kit: %s %s has no property %s", qPrintable(kindName(c.kind())),
+           qPrintable(c.name()), qPrintable(property));
 }
 }  // namespace
 
 void Control::set(const QString& property, const QVariant& v) {
     const QString p = property.toLower();
-    if (p == QLatin1String("left"))
-        setLeft(v.toDouble());
-    else if (p == QLatin1String("top"))
-        setTop(v.toDouble());
-    else if (p == QLatin1String("width"))
-        setWidth(v.toDouble());
-    else if (p == QLatin1String("height"))
-        setHeight(v.toDouble());
-    else if (p == QLatin1String("visible"))
-        setVisible(v.toBool());
-    else if (p == QLatin1String("enabled"))
-        setEnabled(v.toBool());
-    else if (p == QLatin1String("caption"))
-        setCaption(v.toString());
-    else if (p == QLatin1String("forecolor"))
-        setForeColor(BgrColor(v.toLongLong()));
-    else if (p == QLatin1String("backcolor"))
-        setBackColor(BgrColor(v.toLongLong()));
-    else if (p == QLatin1String("fontname"))
-        setFontName(v.toString());
-    else if (p == QLatin1String("fontsize"))
-        setFontSize(v.toDouble());
-    else if (p == QLatin1String("fontbold"))
-        setFontBold(v.toBool());
-    else if (p == QLatin1String("alignment"))
-        setAlignment(v.toInt());
-    else if (p == QLatin1String("tag"))
-        setTag(v.toString());
-    else if (p == QLatin1String("zorder"))
-        zOrder(v.toInt());
-    else
-        unknownProperty(*this, property);
+    if (p == QLatin1String("left")) setLeft(v.toDouble());
+    else if (p == QLatin1String("top")) setTop(v.toDouble());
+    else if (p == QLatin1String("width")) setWidth(v.toDouble());
+    else if (p == QLatin1String("height")) setHeight(v.toDouble());
+    else if (p == QLatin1String("visible")) setVisible(v.toBool());
+    else if (p == QLatin1String("enabled")) setEnabled(v.toBool());
+    else if (p == QLatin1String("caption")) setCaption(v.toString());
+    else if (p == QLatin1String("forecolor")) setForeColor(BgrColor(v.toLongLong()));
+    else if (p == QLatin1String("backcolor")) setBackColor(BgrColor(v.toLongLong()));
+    else if (p == QLatin1String("fontname")) setFontName(v.toString());
+    else if (p == QLatin1String("fontsize")) setFontSize(v.toDouble());
+    else if (p == QLatin1String("fontbold")) setFontBold(v.toBool());
+    else if (p == QLatin1String("alignment")) setAlignment(v.toInt());
+    else if (p == QLatin1String("tag")) setTag(v.toString());
+    else if (p == QLatin1String("zorder")) zOrder(v.toInt());
+    else unknownProperty(*this, property);
 }
 
 QVariant Control::get(const QString& property) const {

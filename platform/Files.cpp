@@ -23,9 +23,7 @@ QString ProgramFolder::path() {
     return g_folder;
 }
 
-void ProgramFolder::set(const QString& folder) {
-    g_folder = folder;
-}
+void ProgramFolder::set(const QString& folder) { g_folder = folder; }
 
 QString ProgramFolder::file(const QString& relative) {
     QString rel = relative;
@@ -34,9 +32,7 @@ QString ProgramFolder::file(const QString& relative) {
     return path() + QLatin1Char('/') + rel;
 }
 
-void setFatalHandler(FatalHandler handler) {
-    g_fatal = std::move(handler);
-}
+void setFatalHandler(FatalHandler handler) { g_fatal = std::move(handler); }
 
 void fatalFileError(const QString& path, const QString& problem) {
     if (g_fatal) g_fatal(path, problem);
@@ -113,13 +109,9 @@ bool fileExists(const QString& path) {
     return info.exists() && info.isFile() && info.isReadable();
 }
 
-bool folderExists(const QString& path) {
-    return QFileInfo(path).isDir();
-}
+bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
 
-bool makeFolder(const QString& path) {
-    return QDir().mkpath(path);
-}
+bool makeFolder(const QString& path) { return QDir().mkpath(path); }
 
 QStringList listFolder(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -200,13 +192,13 @@ bool SequentialReader::readText(QString* out) {
 
 bool SequentialReader::readNumber(double* out) {
     if (!ok_) return false;
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t' ||
-                                   data_[pos_] == '\r' || data_[pos_] == '\n'))
+    while (pos_ < data_.size() &&
+           (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
         ++pos_;
     if (pos_ >= data_.size()) return false;
     QByteArray field;
-    while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' && data_[pos_] != '\r' &&
-           data_[pos_] != '\n')
+    while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' &&
+           data_[pos_] != '\r' && data_[pos_] != '\n')
         field += data_[pos_++];
     skipDelimiterAfterValue();
     bool isNumber = false;

@@ -36,9 +36,9 @@ QByteArray appendFileText(const QByteArray& file, const QString& text);
 // written and renamed over the old one, so the old file stays whole if anything fails.
 bool writeFileAtomic(const QString& path, const QByteArray& bytes);
 
-bool fileExists(const QString& path);  // a readable regular file
+bool fileExists(const QString& path);   // a readable regular file
 bool folderExists(const QString& path);
-bool makeFolder(const QString& path);  // with every missing parent
+bool makeFolder(const QString& path);    // with every missing parent
 // Names of the files and folders in `folder` ("." and ".." left out), sorted by name.
 QStringList listFolder(const QString& folder);
 bool readFile(const QString& path, QByteArray* out);
@@ -73,10 +73,7 @@ private:
 // Collects lines and writes them as one file (CR LF endings), atomically.
 class TextFileWriter {
 public:
-    void printLine(const QString& line) {
-        text_ += line;
-        text_ += QStringLiteral("\r\n");
-    }
+    void printLine(const QString& line) { text_ += line; text_ += QStringLiteral("\r\n"); }
     const QString& text() const { return text_; }
     // Writes the file; a failure ends the program with a message naming the file.
     void commit(const QString& path) const;

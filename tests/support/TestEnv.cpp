@@ -51,8 +51,9 @@ void ProgramTest::SetUp() {
     auto rec = std::make_unique<kit::RecordingSoundPlayer>();
     sounds_ = rec.get();
     kit::setSoundPlayer(std::move(rec));
-    kit::setFatalHandler(
-        [](const QString& path, const QString& problem) { throw FatalFileError(path, problem); });
+    kit::setFatalHandler([](const QString& path, const QString& problem) {
+        throw FatalFileError(path, problem);
+    });
     kit::setQuitHandler([] { throw ProgramQuit{}; });
     kit::Wait::setAbandoned(false);
     kit::HeldKeys::clear();  // no key a test left down is held into the next
