@@ -50,7 +50,7 @@ bool AddKnownPlayer(const QString& name) {
     if (QFileInfo::exists(path) && !kit::readFile(path, &bytes))
         kit::fatalFileError(path, QStringLiteral("The player list cannot be read."));
     if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += "\r\n";
-    bytes += kit::toFileText(name + QStringLiteral("\r\n"));
+    bytes = kit::appendFileText(bytes, name + QStringLiteral("\r\n"));
     if (!kit::writeFileAtomic(path, bytes))
         kit::fatalFileError(path, QStringLiteral("The player list could not be written."));
 
