@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/Sounds.h"
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
 #include "games/x01/Display01.h"
@@ -25,9 +26,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::initialise();
     registerForms();
+    LoadSoundFiles();
     // The menu's load is the start-up: it lays out the screen and loads every setting.
     kit::Forms::get<frmGameSelect>();
     const int rc = app.exec();
     kit::Forms::destroyAll();
+    kit::setSoundPlayer(nullptr);  // its audio thread ends while the application still runs
     return rc;
 }
