@@ -136,8 +136,14 @@ AudioThread::AudioThread() : output_(new Output) {
     thread_.setObjectName(QStringLiteral("audio"));
     output_->moveToThread(&thread_);
     thread_.start();
-    // Reaching the sound server takes a moment: do it now rather than on the first sound.
-    QMetaObject::invokeMethod(output_, [] { QMediaDevices::defaultAudioOutput(); });
+    // Reaching the sound server and opening the first output take a while: do it now, with
+    // a moment of silence, rather than on the first sound.
+    auto silence = std::make_shared<WavClip>();
+    silence->format.setSampleRate(22050);
+    silence->format.setChannelCount(1);
+    silence->format.setSampleFormat(QAudioFormat::Int16);
+    silence->pcm = QByteArray(silence->format.bytesForDuration(10'000), '\0');
+    play(std::move(silence));
 }
 
 AudioThread::~AudioThread() {

@@ -79,8 +79,8 @@ TEST_F(Sound, TheRecordingPlayerKeepsWhatWasPlayedAndHow) {
     EXPECT_TRUE(sounds().played.empty());
 }
 
-// No audio device here: the real player must still hold synchronous sounds for their
-// length (at the time scale) and never hang on the device's state.
+// No sound server here (the tests point at none): the real player must still hold
+// synchronous sounds for their length (at the time scale) and never hang on the device.
 TEST_F(Sound, TheRealPlayerHoldsOnlyForSynchronousSoundsThatExist) {
     const QString gong = wav("gong.wav", makeWav(20.0));  // 200 ms at the tests' time scale
     kit::QtSoundPlayer player;
@@ -96,6 +96,28 @@ TEST_F(Sound, TheRealPlayerHoldsOnlyForSynchronousSoundsThatExist) {
     const double faster = msToPlay(player, gong, true);
     EXPECT_GE(faster, 19.9);
     EXPECT_LT(faster, sync);
+}
+
+// At full speed the hold is the file's real length, with at most a second more.
+TEST_F(Sound, WithNoServerASynchronousSoundStillHoldsForItsLength) {
+    const QString bell = wav("bell.wav", makeWav(0.3));
+    kit::Clock::setTimeScale(1.0);
+    kit::QtSoundPlayer player;
+    for (int i = 0; i < 2; ++i) {
+        const double sync = msToPlay(player, bell, true);
+        EXPECT_GE(sync, 300.0);
+        EXPECT_LE(sync, 1300.0);
+        EXPECT_LT(msToPlay(player, bell, false), 100.0);
+    }
+}
+
+// Every sound of the program folder is read at start-up, which must stay quick.
+TEST_F(Sound, ReadingEverySoundAtStartUpIsQuick) {
+    QElapsedTimer t;
+    t.start();
+    kit::QtSoundPlayer player;
+    player.preload(file("sounds"));
+    EXPECT_LT(t.elapsed(), 300);
 }
 
 }  // namespace
