@@ -2,11 +2,9 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 
 #include "platform/WavClip.h"
 
@@ -30,53 +28,25 @@ namespace {
 // The output's buffer that the sound server holds; small, so that a cut or the end comes
 // soon after the sound, large enough that a busy machine does not starve it.
 constexpr qint64 kBufferUs = 80'000;
-// Silence after the clip beyond the output's buffer: when the output has taken the last
-// of it, every sample of the clip has been played.
+// Silence after the clip beyond the output's buffer: once the last of it has gone to the
+// server, every sample of the clip has been played.
 constexpr qint64 kTailMarginUs = 30'000;
-// A sound whose end the output never reports is stopped this long after it should end.
+// How often the output is topped up.
+constexpr int kFeedMs = 10;
+// A sound that cannot be fed to its end is stopped this long after it should end.
 constexpr int kEndGuardMs = 1000;
-
-// A clip followed by silence, read once by the audio output.
-class ClipWithTail : public QIODevice {
-public:
-    ClipWithTail(std::shared_ptr<const WavClip> clip, qint64 tailBytes, QObject* parent)
-        : QIODevice(parent), clip_(std::move(clip)), tail_(tailBytes) {
-        silence_ = clip_->format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-    }
-    // The output's real buffer is known only once it runs; the tail is never shorter than
-    // what was already read of it.
-    void setTail(qint64 bytes) {
-        const qint64 frame = clip_->format.bytesPerFrame();
-        tail_ = std::max(bytes - bytes % frame, pos_ - clip_->pcm.size());
-    }
-    bool exhausted() const { return pos_ >= total(); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return total() - pos_ + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min(maxSize, total() - pos_);
-        const qint64 fromClip = std::clamp<qint64>(clip_->pcm.size() - pos_, 0, n);
-        if (fromClip > 0) std::memcpy(data, clip_->pcm.constData() + pos_, size_t(fromClip));
-        if (n > fromClip) std::memset(data + fromClip, silence_, size_t(n - fromClip));
-        pos_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    qint64 total() const { return clip_->pcm.size() + tail_; }
-    std::shared_ptr<const WavClip> clip_;
-    qint64 tail_ = 0;
-    qint64 pos_ = 0;
-    char silence_ = 0;
-};
 
 }  // namespace
 
 // Lives on the audio thread: every call below runs there.
 class AudioThread::Output : public QObject {
 public:
+    Output() {
+        feeder_->setTimerType(Qt::PreciseTimer);
+        feeder_->setInterval(kFeedMs);
+        connect(feeder_, &QTimer::timeout, this, [this] { feed(); });
+    }
+
     void play(const std::shared_ptr<const WavClip>& clip, const std::shared_ptr<SoundEnd>& end) {
         finish();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -86,28 +56,39 @@ public:
         }
         const QAudioFormat& format = clip->format;
         auto* sink = new QAudioSink(device, format, this);
-        auto* source = new ClipWithTail(clip, format.bytesForDuration(4 * kBufferUs), sink);
         sink->setBufferSize(format.bytesForDuration(kBufferUs));
-        playing_ = {sink, source, end};
-        connect(sink, &QAudioSink::stateChanged, this,
-                [this, sink](QAudio::State state) { changed(sink, state); });
-        source->open(QIODevice::ReadOnly);
-        sink->start(source);
-        if (playing_.sink != sink) return;  // ended while starting
-        if (sink->error() == QAudio::OpenError || sink->state() == QAudio::StoppedState) {
-            finish();
+        connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+            if (playing_.sink == sink && state == QAudio::StoppedState &&
+                sink->error() != QAudio::NoError)
+                finish();
+        });
+        // Pushed, not pulled: the output then holds nothing beyond the server's buffer, so
+        // the moment the last byte goes out tells how much of the sound is left to play.
+        QIODevice* io = sink->start();
+        if (!io || sink->error() == QAudio::OpenError || sink->state() == QAudio::StoppedState) {
+            sink->stop();
+            // Later, as after a sound: the server's callbacks may still be on their way.
+            sink->deleteLater();
+            end->report();
             return;
         }
-        source->setTail(sink->bufferSize() + format.bytesForDuration(kTailMarginUs));
-        const double tailSeconds = double(sink->bufferSize()) / format.bytesForDuration(1'000'000);
+        const qint64 buffered =
+            std::max<qint64>(sink->bufferSize(), format.bytesForDuration(kBufferUs));
+        const qint64 tail = buffered + format.bytesForDuration(kTailMarginUs);
+        playing_ = {sink, io, clip, 0, clip->pcm.size() + tail - tail % format.bytesPerFrame(),
+                    end};
+        const double tailSeconds = double(tail) / format.bytesForDuration(1'000'000);
         QTimer::singleShot(int((clip->seconds() + tailSeconds) * 1000) + kEndGuardMs, sink,
                            [this, sink] {
                                if (playing_.sink == sink) finish();
                            });
+        feed();
+        if (playing_.sink == sink) feeder_->start();
     }
 
     // Stops the sound playing, if any, and reports its end.
     void finish() {
+        feeder_->stop();
         Playing p = std::exchange(playing_, Playing{});
         if (!p.sink) return;
         p.sink->disconnect(this);
@@ -117,19 +98,46 @@ public:
     }
 
 private:
-    void changed(QAudioSink* sink, QAudio::State state) {
-        if (playing_.sink != sink) return;
-        const bool drained = state == QAudio::IdleState && playing_.source->exhausted();
-        const bool failed = state == QAudio::StoppedState && sink->error() != QAudio::NoError;
-        if (drained || failed) finish();
+    // Writes as much of the clip, then of the silence after it, as the server has room for;
+    // the sound has ended once all of it has gone.
+    void feed() {
+        Playing& p = playing_;
+        if (!p.sink) return;
+        const QByteArray& pcm = p.clip->pcm;
+        for (;;) {
+            const qint64 room = std::min<qint64>(p.sink->bytesFree(), p.total - p.written);
+            if (room <= 0) break;
+            qint64 n = 0;
+            if (p.written < pcm.size()) {
+                n = p.io->write(pcm.constData() + p.written,
+                                std::min(room, pcm.size() - p.written));
+            } else {
+                n = p.io->write(silence(room, p.clip->format), room);
+            }
+            if (n <= 0) break;
+            p.written += n;
+        }
+        if (p.written >= p.total) finish();
+    }
+
+    // `bytes` of silence in `format`.
+    const char* silence(qint64 bytes, const QAudioFormat& format) {
+        const char zero = format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+        if (silence_.size() < bytes || silence_.front() != zero) silence_ = QByteArray(bytes, zero);
+        return silence_.constData();
     }
 
     struct Playing {
         QAudioSink* sink = nullptr;
-        ClipWithTail* source = nullptr;
+        QIODevice* io = nullptr;
+        std::shared_ptr<const WavClip> clip;
+        qint64 written = 0;
+        qint64 total = 0;  // the clip and the silence after it
         std::shared_ptr<SoundEnd> end;
     };
     Playing playing_;
+    QTimer* feeder_ = new QTimer(this);  // a child, so it moves to the audio thread too
+    QByteArray silence_;
 };
 
 AudioThread::AudioThread() : output_(new Output) {

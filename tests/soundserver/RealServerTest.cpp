@@ -32,6 +32,10 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// The null sink renders a block (10 ms) ahead of its clock and its monitor passes it on
+// at once, so the recording may place a sample up to a block before it is played.
+constexpr double kRenderAheadMs = 10.0;
+
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -82,7 +86,8 @@ protected:
             " of its length\n",
             tone.hz, how, delay, 100 * h.share(tone), 100 * h.endReached(tone));
         EXPECT_LE(delay, 60.0) << tone.hz << " Hz, " << how;
-        EXPECT_GE(delay, -5.0) << tone.hz << " Hz, " << how << ": heard before it was asked for";
+        EXPECT_GE(delay, -kRenderAheadMs - 5.0)
+            << tone.hz << " Hz, " << how << ": heard before it was asked for";
         EXPECT_GE(h.share(tone), 0.95) << tone.hz << " Hz, " << how;
         EXPECT_GE(h.endReached(tone), 0.95) << tone.hz << " Hz, " << how << ": its end was cut";
         return h;
@@ -100,7 +105,7 @@ protected:
             tone.hz, held, tone.seconds * 1000, afterEnd);
         EXPECT_GE(held, tone.seconds * 1000);
         EXPECT_LE(held, tone.seconds * 1000 + 200);
-        EXPECT_GE(afterEnd, 0.0) << "returned while the sound still played";
+        EXPECT_GE(afterEnd, kRenderAheadMs) << "returned while the sound still played";
     }
 
     QTemporaryDir dir_;
