@@ -20,8 +20,8 @@ std::unique_ptr<SoundPlayer>& current() {
 }
 
 // How much longer than its file a synchronous sound may hold the program while the audio
-// thread has not reported its end.
-constexpr std::chrono::seconds kMostOverrun{1};
+// thread has not reported its end: under a second, so that waking up again still fits.
+constexpr std::chrono::milliseconds kMostOverrun{900};
 }  // namespace
 
 SoundPlayer& soundPlayer() {

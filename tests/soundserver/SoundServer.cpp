@@ -79,17 +79,18 @@ PrivateSoundServer::PrivateSoundServer() {
     QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString socket = run + QStringLiteral("/native");
     const QString log = dir_.path() + QStringLiteral("/daemon.log");
-    // Without rewinds a new stream starts at the sink's next block instead of rewriting one
-    // already rendered, which its monitor has already passed on: the recording then holds
-    // every sample that was played.
+    // Raised priority, as a desktop's sound server runs, where it is allowed. Without
+    // rewinds a new stream starts at the sink's next block instead of rewriting one already
+    // rendered, which its monitor has already passed on: the recording then holds every
+    // sample that was played.
     const std::vector<QByteArray> args = {
         "pulseaudio",
         "-n",
         "--daemonize=no",
         "--exit-idle-time=-1",
         "--use-pid-file=no",
-        "--realtime=no",
-        "--high-priority=no",
+        "--realtime=yes",
+        "--high-priority=yes",
         "--log-target=stderr",
         "--log-level=error",
         "-L",
