@@ -87,8 +87,10 @@ public:
         const qint64 buffered =
             std::max<qint64>(output.sink->bufferSize(), format.bytesForDuration(kBufferUs));
         const qint64 tail = buffered + format.bytesForDuration(kTailMarginUs);
-        playing_ = {output, clip, 0, clip->pcm.size() + tail - tail % format.bytesPerFrame(),
-                    end,    {}};
+        playing_.output = output;
+        playing_.clip = clip;
+        playing_.total = clip->pcm.size() + tail - tail % format.bytesPerFrame();
+        playing_.end = end;
         playing_.sinceWritten.start();
         const double tailSeconds = double(tail) / format.bytesForDuration(1'000'000);
         QTimer::singleShot(int((clip->seconds() + tailSeconds) * 1000) + kEndGuardMs, output.sink,

@@ -157,11 +157,14 @@ MonitorRecording::MonitorRecording() {
     auto nudge = Clock::now() + milliseconds(100);
     while (Clock::now() < deadline && !flowing_) {
         usleep(2'000);
-        std::lock_guard<std::mutex> lock(mutex_);
-        flowing_ = !blocks_.empty() &&
-                   blocks_.back().arrived - blocks_.front().arrived >= kSettle &&
-                   buffer_.size() >= kRate / 10;
-        if (blocks_.empty() && Clock::now() > nudge) {
+        bool none = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            none = blocks_.empty();
+            flowing_ = !none && blocks_.back().arrived - blocks_.front().arrived >= kSettle &&
+                       buffer_.size() >= kRate / 10;
+        }
+        if (none && Clock::now() > nudge) {
             run({"pactl", "suspend-sink", sink, "1"});
             run({"pactl", "suspend-sink", sink, "0"});
             nudge = Clock::now() + milliseconds(100);
