@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Sound.h"
+#include "platform/WavClip.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -61,6 +62,27 @@ TEST_F(Sound, TheLengthOfAWavComesFromItsHeader) {
     EXPECT_EQ(kit::wavDuration(wav("cut.wav", whole.left(30))), 0.0);
     EXPECT_EQ(kit::wavDuration(wav("text.wav", "not a sound at all")), 0.0);
     EXPECT_EQ(kit::wavDuration(file("sounds-test/missing.wav")), 0.0);
+}
+
+TEST_F(Sound, AClipInMemoryHoldsTheSamplesOfItsFile) {
+    const auto stereo = kit::readWavClip(wav("stereo.wav", makeWav(2.0, 22050, 2, true)));
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->format.sampleRate(), 22050);
+    EXPECT_EQ(stereo->format.channelCount(), 2);
+    EXPECT_EQ(stereo->format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(stereo->pcm.size(), 2 * 22050 * 4);
+    EXPECT_DOUBLE_EQ(stereo->seconds(), 2.0);
+    // A data size larger than the file is cut to the file, and to whole frames.
+    QByteArray odd = makeWav(0.5, 8000, 1, false, 1u << 30);
+    odd.chop(1);
+    const auto cut = kit::readWavClip(wav("cut.wav", odd));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->pcm.size(), 8000 - 2);
+    QByteArray compressed = makeWav(0.5);
+    compressed[20] = 2;  // not PCM
+    EXPECT_FALSE(kit::readWavClip(wav("adpcm.wav", compressed)));
+    EXPECT_FALSE(kit::readWavClip(wav("text.wav", "not a sound at all")));
+    EXPECT_FALSE(kit::readWavClip(file("sounds-test/missing.wav")));
 }
 
 TEST_F(Sound, TheRecordingPlayerKeepsWhatWasPlayedAndHow) {
