@@ -31,6 +31,5 @@ int main(int argc, char** argv) {
     kit::Forms::get<frmGameSelect>();
     const int rc = app.exec();
     kit::Forms::destroyAll();
-    kit::setSoundPlayer(nullptr);  // its audio thread ends while the application still runs
     return rc;
 }

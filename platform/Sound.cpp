@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,11 @@ constexpr std::chrono::milliseconds kMostOverrun{900};
 
 SoundPlayer& soundPlayer() {
     auto& p = current();
-    if (!p) p = std::make_unique<QtSoundPlayer>();
+    if (!p) {
+        p = std::make_unique<QtSoundPlayer>();
+        // Its audio thread must end while the audio system is still there.
+        if (QCoreApplication::instance()) qAddPostRoutine([] { current().reset(); });
+    }
     return *p;
 }
 
