@@ -186,6 +186,34 @@ TEST_F(RealSoundServer, SynchronousSoundsBackToBackAreAllHeardInOrder) {
     }
 }
 
+// Each quick replay cuts the one before and is heard from its start; the last is heard whole.
+TEST_F(RealSoundServer, QuickReplaysOfASoundAreEachHeard) {
+    const Tone tone{1200, 0.2};
+    const QString wav = tones({tone})[0];
+    MonitorRecording rec;
+    ASSERT_TRUE(rec.flowing());
+
+    std::vector<Call> calls;
+    for (int i = 0; i < 5; ++i) {
+        calls.push_back(play(wav, false));
+        QTest::qWait(80);
+    }
+    QTest::qWait(300);
+    rec.finish();
+
+    const std::vector<double> onsets = onsetsOf(rec.samples, tone.hz);
+    ASSERT_EQ(onsets.size(), calls.size()) << "every replay starts the sound again";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const double delay = msBetween(calls[i].asked, rec.timeOf(onsets[i]));
+        std::printf("[ measured ] %4.0f Hz replay %zu heard after %5.1f ms\n", tone.hz, i + 1,
+                    delay);
+        EXPECT_LE(delay, 60.0) << "replay " << i + 1;
+        EXPECT_GE(delay, -kRenderAheadMs - 5.0) << "replay " << i + 1;
+    }
+    // The window before the last start still holds the one before it.
+    expectHeard(rec, tone, calls.back(), "replayed, the last", onsets.back());
+}
+
 TEST_F(RealSoundServer, WhenTheServerGoesAwayNothingFailsAndAHoldKeepsItsLength) {
     const Tone tone{800, 0.3};
     const QString wav = tones({tone})[0];

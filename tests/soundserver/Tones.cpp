@@ -71,7 +71,8 @@ Heard findTone(const std::vector<qint16>& samples, double hz, double fromSample)
     if (!h.found) return h;
     // The edges to the sample: the first and last sample that swings past the threshold.
     const auto loud = [&](std::size_t i) { return std::abs(samples[i]) > kThreshold * 32768; };
-    std::size_t first = firstWindow >= kWindow ? firstWindow - kWindow : 0;
+    const auto from = std::size_t(std::max(0.0, fromSample));
+    std::size_t first = firstWindow >= from + kWindow ? firstWindow - kWindow : from;
     while (first < samples.size() && !loud(first)) ++first;
     std::size_t last = std::min(samples.size(), lastWindow + 2 * kWindow) - 1;
     while (last > first && !loud(last)) --last;
@@ -86,6 +87,20 @@ Heard findTone(const std::vector<qint16>& samples, double hz, double fromSample)
     if (last + 1 >= kWindow) h.lastLevel = levelAt(samples, last + 1 - kWindow, kWindow, hz);
     h.lastLevelAt = 0.5 * kWindow / MonitorRecording::kRate;
     return h;
+}
+
+std::vector<double> onsetsOf(const std::vector<qint16>& samples, double hz) {
+    // A restart shows as a level that falls back by more than a tenth of full scale.
+    std::vector<double> onsets;
+    double before = 0;
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
+        const double level = levelAt(samples, at, kWindow, hz);
+        const bool heard = level >= Tone::kFirstLevel / 2;
+        if (heard && (before < Tone::kFirstLevel / 2 || level < before - 0.1))
+            onsets.push_back(double(at));
+        before = level;
+    }
+    return onsets;
 }
 
 }  // namespace soundserver

@@ -36,4 +36,8 @@ struct Heard {
 // Finds the tone's pitch in the samples from `fromSample` on.
 Heard findTone(const std::vector<qint16>& samples, double hz, double fromSample = 0);
 
+// Where a tone of the pitch `hz` starts, or starts again from its beginning (its level
+// falls back), to the window.
+std::vector<double> onsetsOf(const std::vector<qint16>& samples, double hz);
+
 }  // namespace soundserver
