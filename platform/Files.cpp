@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/NumberText.h"
+#include "platform/Sound.h"
 
 namespace kit {
 
@@ -41,6 +42,9 @@ void fatalFileError(const QString& path, const QString& problem) {
         QMessageBox::critical(nullptr, QStringLiteral("Dartboard Games"), message);
     else
         qCritical("%s", qPrintable(message));
+    // The audio thread ends first: the exit's clean-up would otherwise stop its outputs
+    // after the audio system's own clean-up.
+    setSoundPlayer(nullptr);
     std::exit(1);
 }
 
