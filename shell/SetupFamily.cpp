@@ -50,15 +50,13 @@ SetupFamilyForm::SetupFamilyForm(const SetupFamilySpec& spec)
             .setStretch(true)
             .setPicture(spec_.titlePicture);
 
-    addOptionCaption(name("Label2"), 0, 240, 1080, 2280, spec_.gameTypeCaption);
-    kit::ComboBox& game = addOptionCombo(name("cmbGame"), -1, 240, 1380, 2280, spec_.gameTypes,
-                                         spec_.designGameType, spec_.gameTypeStyle);
-    if (spec_.gameTypeStyle == kit::ComboSimple)
-        game.setHeight(std::max<double>(360, 300.0 * (spec_.gameTypes.size() + 1) + 60));
+    addOptionCaption(name("Label2"), 0, 240, 1080, 2040, spec_.gameTypeCaption);
+    addOptionCombo(name("cmbGame"), -1, 240, 1380, 2040, spec_.gameTypes, spec_.designGameType,
+                   spec_.gameTypeStyle);
 
-    addOptionCaption(name("Label2"), 1, 2640, 1080, 1080, QStringLiteral("PLAYERS"));
+    addOptionCaption(name("Label2"), 1, 2400, 1080, 1320, QStringLiteral("PLAYERS"));
     kit::ComboBox& players =
-        addOptionCombo(name("cmbPlayers"), -1, 2640, 1380, 960, spec_.counts, spec_.designCount);
+        addOptionCombo(name("cmbPlayers"), -1, 2400, 1380, 960, spec_.counts, spec_.designCount);
     players.onClick = [this] { cmbPlayers_Click(); };
     if (spec_.correctTypedCount) players.onLostFocus = [this] { cmbPlayers_LostFocus(); };
 

@@ -33,6 +33,15 @@ namespace {
 using cricket_test::BoardRobot;
 namespace key = cricket_test::key;
 
+// With UO_SCREENSHOTS set to a folder, the forms in their typical states are saved there
+// as PNG files.
+void save(kit::Form& form, const QString& name) {
+    const QString dir = qEnvironmentVariable("UO_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class UnderOverGame : public testenv::CoreTest {
 protected:
     void SetUp() override {
@@ -163,10 +172,15 @@ TEST_F(UnderOverGame, AHumanAgainstAComputerWithUndoAndTheOneUnderCelebration) {
         return k ? k : key::S1;  // then she fails on 0 and is out
     });
     QString oneWord;
-    bool lastLifeShown = false;
+    bool oneSaved = false, lastLifeShown = false;
     robot.watch = [&] {
-        if (frmONE* one = kit::Forms::find<frmONE>(); one && one->visible())
+        if (frmONE* one = kit::Forms::find<frmONE>(); one && one->visible()) {
+            if (!oneSaved && one->label(QStringLiteral("labONE")).font().size >= 100) {
+                oneSaved = true;
+                save(*one, QStringLiteral("uo_one"));
+            }
             oneWord = one->label(QStringLiteral("labUO")).caption();
+        }
         if (board() && board()->label(QStringLiteral("labLastLife")).visible())
             lastLifeShown = true;
     };
@@ -280,6 +294,56 @@ TEST_F(UnderOverGame, TheLastSetUpIsSavedAndRestored) {
     EXPECT_EQ(G.GameDefaults[0].toText(), QStringLiteral("Unders"));
     EXPECT_EQ(G.GameDefaults[1].toNumber(), 8);
     EXPECT_EQ(G.GameDefaults[3].toNumber(), 3);
+}
+
+// The set-up form and the scoreboard mid-game for two and for eight players: the rows
+// follow the count.
+TEST_F(UnderOverGame, TheScoreboardLaysOutTwoToEightPlayers) {
+    setConfirmDialog([] { G.DialogResult = true; });
+    struct Layout {
+        QStringList names;
+        int lives;
+        QList<double> tops;  // frame Tops of players 1..n
+    };
+    const Layout layouts[] = {
+        {{"Alice", "Bob"}, 3, {3880, 3880}},
+        {{"Alice", "Bob", "Carol", "Dave", "COMP2", "COMP4", "COMP6", "COMP9"},
+         5,
+         {195, 195, 2835, 2835, 5475, 5475, 8115, 8115}},
+    };
+    for (const Layout& l : layouts) {
+        choose(QStringLiteral("Overs"), l.names, l.lives);
+        setup().checkBox(QStringLiteral("chkDoubleBull")).setValue(1);
+        save(setup(), QStringLiteral("uo_setup%1").arg(l.names.size()));
+        BoardRobot robot(BoardRobot::keys({key::T20, key::D20, key::S20, key::S1, key::S1}));
+        bool checked = false;
+        robot.watch = [&] {
+            if (checked || !board() || G.CurrentPlayer != 2 || G.DartNumber != 3 ||
+                !BoardRobot::promptIsUp())
+                return;
+            checked = true;
+            frmDisplayUO& b = *board();
+            const int n = int(l.names.size());
+            for (int p = 1; p <= 8; ++p) {
+                EXPECT_EQ(b.frame(QStringLiteral("fraPlayer"), p).visible(), p <= n) << p;
+                if (p > n) continue;
+                EXPECT_EQ(b.frame(QStringLiteral("fraPlayer"), p).top(), l.tops[p - 1]) << p;
+                EXPECT_EQ(b.shape(QStringLiteral("bdrPlayer"), p).top(), l.tops[p - 1] - 75);
+                EXPECT_EQ(b.shape(QStringLiteral("shpLife%1").arg(l.lives), p).visible(), true);
+            }
+            EXPECT_EQ(b.label(QStringLiteral("labScore"), 1).caption(), QStringLiteral("120"));
+            EXPECT_EQ(b.shape(QStringLiteral("shpLife1"), 1).fillColor(), 0x00FF00u);
+            EXPECT_EQ(b.label(QStringLiteral("labDart"), 1).caption(), QStringLiteral("SINGLE 1"));
+            EXPECT_EQ(b.label(QStringLiteral("labScore"), 0).caption(), QStringLiteral("2"));
+            EXPECT_EQ(b.label(QStringLiteral("labScore"), 0).foreColor(), 0x00FFFFu);
+            EXPECT_TRUE(b.image(QStringLiteral("imgOvers")).visible());
+            EXPECT_TRUE(b.image(QStringLiteral("imgDBLBull")).visible());
+            save(b, QStringLiteral("uo_scoreboard%1").arg(n));
+            kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
+        };
+        setup().CmdPlay_Click();
+        EXPECT_TRUE(checked);
+    }
 }
 
 }  // namespace
