@@ -19,13 +19,13 @@
 //   class frmGamesBT : public SetupFamilyForm {
 //   public:
 //       static constexpr const char* kName = "frmGamesBT";
-//       frmGamesBT() : SetupFamilyForm(spec()) {
+//       frmGamesBT() : SetupFamilyForm(familySpec()) {
 //           // the game's own controls, placed right of the players box or below the
 //           // double-bull note (SetupFamilyForm::kOwnOptionsTop), e.g.
 //           addOptionCaption("Label5", -1, 3840, kOwnOptionsTop, 2700, "NUMBER OF LIVES");
 //       }
 //   protected:
-//       static SetupFamilySpec spec() {
+//       static SetupFamilySpec familySpec() {  // (spec() is the base's accessor)
 //           SetupFamilySpec s;
 //           s.name = kName; s.caption = "Bermuda"; s.gameIndex = 5; s.helpTopic = "Bermuda";
 //           s.gameTypes = {"Standard", "Random Numbers"}; s.designGameType = "Standard";

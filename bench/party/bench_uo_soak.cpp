@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "core/GameState.h"
 #include "games/party/DisplayUO.h"
@@ -41,14 +42,16 @@ int main(int argc, char** argv) {
     G.CompShowHitMap = false;
     ChooseGame(4);
 
-    int finished = 0, hung = 0, longest = 0;
+    // Each game starts from the event loop, as a Play click or Play Again does in the
+    // program, so the forms a game unloads are deleted once it has returned.
+    int finished = 0, hung = 0, longest = 0, g = 0;
     long rounds = 0;
     double slowest = 0;
     QElapsedTimer all;
     all.start();
-    for (int g = 0; g < games; ++g) {
+    std::function<void()> playOne = [&] {
         frmGamesUO* setup = kit::Forms::find<frmGamesUO>();
-        if (!setup) break;
+        if (!setup || g >= games) return app.quit();
         const int players = 2 + g % 7;
         setup->comboBox(QStringLiteral("cmbGame"))
             .setText(g % 2 ? QStringLiteral("Overs") : QStringLiteral("Unders"));
@@ -72,9 +75,10 @@ int main(int argc, char** argv) {
         watchdog.stop();
         slowest = std::max(slowest, t.elapsed() / 1000.0);
         frmGameOver* over = kit::Forms::find<frmGameOver>();
+        ++g;
         if (stuck || !over) {
             ++hung;
-            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1, players,
+            std::printf("game %d (%d players, %s) did not finish, round %d\n", g, players,
                         qPrintable(G.GameVariant), G.RoundNumber);
         } else {
             ++finished;
@@ -82,8 +86,13 @@ int main(int argc, char** argv) {
             longest = std::max<int>(longest, G.RoundNumber);
             over->cmdContinue_Click();
         }
-        kit::Wait::pumpPending();
-    }
+        if (qEnvironmentVariableIsSet("SOAK_DEBUG"))
+            std::printf("game %d: %d rounds, %.2f s, %lld widgets\n", g, G.RoundNumber,
+                        t.elapsed() / 1000.0, qlonglong(QApplication::allWidgets().size()));
+        QTimer::singleShot(0, &app, playOne);
+    };
+    QTimer::singleShot(0, &app, playOne);
+    app.exec();
     const double seconds = all.elapsed() / 1000.0;
     std::printf("Under/Over soak: %d games, %d finished, %d hung\n", games, finished, hung);
     std::printf("rounds: longest %d, mean %.1f\n", longest,
