@@ -51,8 +51,11 @@ SetupFamilyForm::SetupFamilyForm(const SetupFamilySpec& spec)
             .setPicture(spec_.titlePicture);
 
     addOptionCaption(name("Label2"), 0, 240, 1080, 2040, spec_.gameTypeCaption);
-    addOptionCombo(name("cmbGame"), -1, 240, 1380, 2040, spec_.gameTypes, spec_.designGameType,
-                   spec_.gameTypeStyle);
+    kit::ComboBox& game = addOptionCombo(name("cmbGame"), -1, 240, 1380, 2040, spec_.gameTypes,
+                                         spec_.designGameType, spec_.gameTypeStyle);
+    // A list that is always open shows every choice below the text.
+    if (spec_.gameTypeStyle == kit::ComboSimple)
+        game.setHeight(420 + 340 * double(spec_.gameTypes.size()));
 
     addOptionCaption(name("Label2"), 1, 2400, 1080, 1320, QStringLiteral("PLAYERS"));
     kit::ComboBox& players =
