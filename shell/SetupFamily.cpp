@@ -261,7 +261,7 @@ void SetupFamilyForm::CmdPlay_Click() {
     setStartValues();
     G.RoundNumber = 0;
     G.FlashTick = false;
-    G.GameStats.fill(0);
+    if (spec_.clearGameStats) G.GameStats.fill(0);
     if (spec_.clearDartTextHist)
         for (int r = 1; r <= kLastHistoryRound; ++r)
             for (int p = 1; p <= 8; ++p)

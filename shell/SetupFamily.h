@@ -72,6 +72,7 @@ struct SetupFamilySpec {
     NameSource namesOnLoad = NameSource::NextGameOrder;
     NameSource namesAfterGame = NameSource::NextGameOrder;
     bool namesOnLoadNeedFirstName = true;   // restore only while PlayerName(1) is not empty
+    bool clearGameStats = true;             // Play clears GameStats (all but the clock game)
     bool clearDartTextHist = false;         // Play sets DartTextHist (1..100, 1..8, 1..3) to "0"
     bool playersClickAfterOptions = false;  // restore runs cmbPlayers_Click after own slots
     bool reloadRosterOnLoad = false;        // load reads the roster file again first
