@@ -6,6 +6,8 @@
 #include "games/hunting/SetupFormHunt.h"
 #include "games/x01/Display01.h"
 #include "games/x01/SetupForm01.h"
+#include "games/party/DisplayUO.h"
+#include "games/party/SetupFormUO.h"
 #include "shell/GameRegistry.h"
 #include "shell/HelpForm.h"
 #include "shell/OptionsHub.h"
@@ -15,6 +17,7 @@ void RegisterProgramForms() {
     RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
     RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
+    RegisterGame<frmDisplayUO, frmGamesUO>(4);
     RegisterHelpForm();
     RegisterForm<frmOptions>();
     RegisterForm<frmStatistics>();
