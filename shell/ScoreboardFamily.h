@@ -97,6 +97,6 @@ void WaitForTick(bool& flag);
 // and waiting one FlashTick (the caller switches tmrFlash100 on).
 void FlashColourSteps(const std::function<void(kit::BgrColor)>& paint, int passes = 3);
 
-// The game-over box with the winner: its height, shown, the name under "WINNER!" and the
-// frozen label hidden.
+// The game-over box with the winner: its height, shown, the name under "WINNER!", no team
+// line and the frozen label hidden.
 void ShowWinnerGameOver(const QString& winner, double height = 4110);

@@ -154,6 +154,8 @@ TEST_F(HuntGame, AHunterAComputerAndADeerPlayToTheGameOver) {
     EXPECT_EQ(G.RankedNames[3], QStringLiteral("DEER3"));
     EXPECT_EQ(G.NextGameOrder[3], QStringLiteral("DEER3"));
     EXPECT_EQ(winnerLine(), G.RankedNames[1]);
+    EXPECT_EQ(gameOver()->label(QStringLiteral("labTeam")).caption(), QStringLiteral(" "))
+        << "a single winner has no team line";
     EXPECT_EQ(G.NextGameOrder[2], G.RankedNames[1]);
     EXPECT_NE(G.RankedNames[1], QStringLiteral("DEER3"));
 

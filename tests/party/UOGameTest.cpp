@@ -102,6 +102,8 @@ protected:
         EXPECT_TRUE(gameOver()->visible());
         const QString winner = gameOver()->label(QStringLiteral("labPlayer")).caption();
         EXPECT_EQ(G.RankedNames[1], winner);
+        EXPECT_EQ(gameOver()->label(QStringLiteral("labTeam")).caption(), QStringLiteral(" "))
+            << "a single winner has no team line";
         QSet<QString> placed;
         for (int i = 1; i <= names.size(); ++i) {
             placed.insert(G.RankedNames[i]);
