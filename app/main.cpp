@@ -2,6 +2,10 @@
 
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
+#include "games/party/DisplayBT.h"
+#include "games/party/DisplayClock.h"
+#include "games/party/SetupFormBT.h"
+#include "games/party/SetupFormClock.h"
 #include "games/x01/Display01.h"
 #include "games/x01/SetupForm01.h"
 #include "platform/Kit.h"
@@ -16,6 +20,9 @@ namespace {
 void registerForms() {
     RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
+    RegisterGame<frmDisplayBT, frmGamesBT>(5);
+    RegisterForm<frmClockGames>();
+    RegisterForm<frmDisplayClock>();
     RegisterHelpForm();
     RegisterForm<frmOptions>();
 }

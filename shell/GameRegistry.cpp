@@ -41,6 +41,10 @@ kit::Form* LoadRegisteredForm(const QString& name) {
     return &it->get();
 }
 
+kit::FormType RegisteredFormType(const QString& name) {
+    return forms().value(name.toLower());
+}
+
 void ClearRegistrations() {
     games().clear();
     forms().clear();

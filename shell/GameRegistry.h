@@ -30,6 +30,9 @@ void RegisterForm() {
 bool IsFormRegistered(const QString& name);
 // Loads (or finds) a registered form; nullptr when no form of that name is registered.
 kit::Form* LoadRegisteredForm(const QString& name);
+// A registered form's type, to make it the running game's DisplayForm or SetupForm (the
+// clock game, which has no game index); null when it is not registered.
+kit::FormType RegisteredFormType(const QString& name);
 
 // Forgets every registration (tests).
 void ClearRegistrations();

@@ -1,0 +1,42 @@
+#include "games/party/RulesClock.h"
+
+int NextClockTarget(int target) {
+    return target == 20 ? kClockBull : target + 1;
+}
+
+bool ClockDartHits(int target, int number) {
+    return number != 0 && number == target;
+}
+
+QString ClockTargetText(int target) {
+    return target == kClockBull ? QStringLiteral("Bull") : QString::number(target);
+}
+
+QString ClockDartText(const QString& segmentCode, int number) {
+    QString ring = QStringLiteral("PROBLEM");
+    if (segmentCode.startsWith(QLatin1Char('S')))
+        ring = QStringLiteral("Single");
+    else if (segmentCode.startsWith(QLatin1Char('D')))
+        ring = QStringLiteral("Double");
+    else if (segmentCode.startsWith(QLatin1Char('T')))
+        ring = QStringLiteral("Triple");
+    // A number is written with a blank where a plus sign would stand.
+    const QString value = number == kClockBull ? QStringLiteral("Bull")
+                          : number < 0         ? QString::number(number)
+                                               : QLatin1Char(' ') + QString::number(number);
+    return ring + QLatin1Char(' ') + value;
+}
+
+namespace {
+QString ratio(const char* label, double value) {
+    return QString::fromLatin1(label) + QString::number(value, 'f', 2);
+}
+}  // namespace
+
+QString ClockHitsPerDartText(int hits, int rounds) {
+    return ratio("NPD:  ", rounds > 0 ? double(hits) / (rounds * 3.0) : 0.0);
+}
+
+QString ClockHitsPerRoundText(int hits, int rounds) {
+    return ratio("NPR:  ", rounds > 0 ? double(hits) / rounds : 0.0);
+}
