@@ -158,7 +158,8 @@ QString BermudaDartText(int number, const QString& segmentCode) {
     else if (number != 0)
         digits = QString::number(number);
     QString kind;
-    switch (segmentCode.isEmpty() ? 0 : segmentCode.at(0).unicode()) {
+    // A command ("TOGGLE") is no segment, whatever letter it starts with.
+    switch (segmentCode.size() != 3 ? 0 : segmentCode.at(0).unicode()) {
         case 'S':
             kind = QStringLiteral("SINGLE");
             break;
