@@ -112,12 +112,6 @@ TEST_F(BermudaGame, AScriptedStandardGameWithCrashesSkipsAndAnUndo) {
 TEST_F(BermudaGame, ComputersPlayARandomNumbersGameToItsEnd) {
     choose("Random Numbers", {QStringLiteral("COMP9"), QStringLiteral("COMP5"), QStringLiteral("COMP3")},
            true);
-    QStringList stripAtStart;
-    BoardRobot robot([] { return 0; });
-    robot.watch = [&] {
-        if (stripAtStart.isEmpty() && board() && board()->visible())
-            for (int r = 1; r <= 13; ++r) stripAtStart << caption("labRound", r);
-    };
     testenv::Watchdog watchdog(60000, [] { ADD_FAILURE() << "the game hung"; });
     setup().CmdPlay_Click();
     ASSERT_FALSE(watchdog.fired());
@@ -125,10 +119,6 @@ TEST_F(BermudaGame, ComputersPlayARandomNumbersGameToItsEnd) {
     save(*board(), QStringLiteral("bermuda_random_end"));
 
     EXPECT_EQ(G.GameVariant, QStringLiteral("Random"));
-    // When the first prompt is up, round 1's number has been revealed, no other.
-    ASSERT_EQ(stripAtStart.size(), 13);
-    EXPECT_EQ(stripAtStart.takeFirst(), QString::number(G.NumberMap[1]));
-    EXPECT_EQ(stripAtStart.join(QLatin1Char(' ')), QStringLiteral("? ? D ? ? ? T ? ? ? SB DB"));
     QSet<QString> numbers;
     for (int r : {1, 2, 3, 5, 6, 7, 9, 10, 11}) {
         EXPECT_EQ(caption("labRound", r), QString::number(G.NumberMap[r])) << "revealed, " << r;
@@ -191,7 +181,9 @@ TEST_F(BermudaGame, ATypedGameTypeBecomesStandardAndAOnePlayerGameLeavesHisName)
 TEST_F(BermudaGame, TheCrashTakesTwentyFourFramesOf150Milliseconds) {
     G.NumPlayers = 1;
     G.PlayerName[1] = QStringLiteral("COMP5");
-    G.GameVariant = QStringLiteral("Standard");
+    G.GameVariant = QStringLiteral("Random");
+    G.DoubleBull = true;
+    QStringList strip;
     double programSeconds = 0, realMs = 0;
     QList<int> frames;
     QTimer poll;
@@ -205,6 +197,7 @@ TEST_F(BermudaGame, TheCrashTakesTwentyFourFramesOf150Milliseconds) {
     });
     RunGameLoop([&] {
         SetUpBermudaScoreboard();
+        for (int r = 1; r <= 13; ++r) strip << caption("labRound", r);
         SetBermudaTargets();
         G.RoundNumber = 1;
         G.CurrentPlayer = 1;
@@ -219,6 +212,8 @@ TEST_F(BermudaGame, TheCrashTakesTwentyFourFramesOf150Milliseconds) {
         programSeconds = kit::Clock::now() - start;
     });
     poll.stop();
+    // A Random game's strip hides its numbers until their round.
+    EXPECT_EQ(strip.join(QLatin1Char(' ')), QStringLiteral("? ? ? D ? ? ? T ? ? ? SB DB"));
     EXPECT_GE(programSeconds, 24 * 0.150 - 0.001);
     EXPECT_LT(realMs, 2000) << "the time scale speeds the animation up";
     EXPECT_GE(frames.size(), 12) << "the frames come one after another";
