@@ -31,6 +31,8 @@ SetupFamilySpec frmGamesBT::familySpec() {
 }
 
 frmGamesBT::frmGamesBT() : SetupFamilyForm(familySpec()) {
+    // "Random Numbers" fits the family's game-type box at this size.
+    comboBox(QStringLiteral("cmbGame")).setFontSize(10);
     checkBox(QStringLiteral("chkDoubleBull")).setValue(1);
 }
 

@@ -13,6 +13,7 @@ SetupFamilySpec frmClockGames::familySpec() {
     s.gameTypes = {QStringLiteral("Regular"), QStringLiteral("Count Down"),
                    QStringLiteral("Random")};
     s.designGameType = QStringLiteral("Regular");
+    s.gameTypeStyle = kit::ComboDropDown;
     for (int n = 1; n <= 8; ++n) s.counts << QString::number(n);
     s.designCount = QStringLiteral("4");
     s.correctTypedCount = false;

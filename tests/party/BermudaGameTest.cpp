@@ -112,6 +112,7 @@ TEST_F(BermudaGame, AScriptedStandardGameWithCrashesSkipsAndAnUndo) {
 TEST_F(BermudaGame, ComputersPlayARandomNumbersGameToItsEnd) {
     choose("Random Numbers", {QStringLiteral("COMP9"), QStringLiteral("COMP5"), QStringLiteral("COMP3")},
            true);
+    save(setup(), QStringLiteral("bermuda_setup"));
     testenv::Watchdog watchdog(60000, [] { ADD_FAILURE() << "the game hung"; });
     setup().CmdPlay_Click();
     ASSERT_FALSE(watchdog.fired());

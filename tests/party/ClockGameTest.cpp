@@ -110,6 +110,7 @@ TEST_F(ClockGame, TheMenuEntryOpensTheSetUpAndAScriptedGameRunsToItsWinner) {
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("Alice"));
     setup().cmdReturn_Click();
     kit::Wait::pumpPending();
+    save(*kit::Forms::find<frmGameSelect>(), QStringLiteral("menu_with_clock"));
     kit::Forms::find<frmGameSelect>()->button(QStringLiteral("cmdClock")).click();
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbGame")).text(), QStringLiteral("Count Down"));
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbPlayers")).text(), QStringLiteral("1"));
