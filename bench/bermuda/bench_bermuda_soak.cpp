@@ -59,8 +59,8 @@ Result soak(int games, const std::function<SetupFamilyForm*()>& setup,
         frmGameOver* over = kit::Forms::find<frmGameOver>();
         if (stuck || !over) {
             ++r.hung;
-            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1,
-                        G.NumPlayers, qPrintable(G.GameVariant), G.RoundNumber);
+            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1, G.NumPlayers,
+                        qPrintable(G.GameVariant), G.RoundNumber);
         } else {
             ++r.finished;
             r.rounds += G.RoundNumber;
@@ -74,11 +74,12 @@ Result soak(int games, const std::function<SetupFamilyForm*()>& setup,
 }
 
 void report(const char* what, int games, const Result& r, double scale) {
-    std::printf("%s: %d games, %d finished, %d hung; rounds longest %d, mean %.1f; "
-                "time per game mean %.3f s, slowest %.3f s (time scale %.0f)\n",
-                what, games, r.finished, r.hung, r.longest,
-                r.finished ? double(r.rounds) / r.finished : 0.0, games ? r.seconds / games : 0.0,
-                r.slowest, scale);
+    std::printf(
+        "%s: %d games, %d finished, %d hung; rounds longest %d, mean %.1f; "
+        "time per game mean %.3f s, slowest %.3f s (time scale %.0f)\n",
+        what, games, r.finished, r.hung, r.longest,
+        r.finished ? double(r.rounds) / r.finished : 0.0, games ? r.seconds / games : 0.0,
+        r.slowest, scale);
 }
 
 QString computer() {

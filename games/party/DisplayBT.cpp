@@ -1,5 +1,7 @@
 #include "games/party/DisplayBT.h"
 
+#include <QWidget>
+
 #include "platform/Kit.h"
 
 namespace {
@@ -28,7 +30,10 @@ kit::Shape& border(kit::Form& f, const QString& name, double l, double t, double
 }
 
 kit::Label& text(kit::Label& l, double size, kit::BgrColor colour) {
-    return l.fore(colour).fontSpec(kSerif, size, true).align(kit::AlignCenter).setBackStyle(0)
+    return l.fore(colour)
+        .fontSpec(kSerif, size, true)
+        .align(kit::AlignCenter)
+        .setBackStyle(0)
         .setWordWrap(false);
 }
 
@@ -42,15 +47,16 @@ void placePlane(kit::Image& plane, int f) {
 }
 }  // namespace
 
-frmDisplayBT::frmDisplayBT() : ScoreboardFamilyForm({QString::fromLatin1(kName), kBoard, 15135, 10635}) {
+frmDisplayBT::frmDisplayBT()
+    : ScoreboardFamilyForm({QString::fromLatin1(kName), kBoard, 15135, 10635}) {
     addPlayerPanels(kPanels);
     for (int p = 1; p <= 8; ++p) {
         kit::Frame* panel = &frame(QStringLiteral("fraPlayer"), p);
         text(addLabel(QStringLiteral("labName"), p, panel), 24, kDarkYellow)
             .at(0, 0, 3160, 615)
             .text(QStringLiteral("PLAYER %1").arg(p));
-        text(addLabel(QStringLiteral("labScore"), p, panel), 80.25, kYellow)
-            .at(p == 7 ? 120 : 195, p == 7 ? 435 : 440, 2805, 1560)
+        text(addLabel(QStringLiteral("labScore"), p, panel), 72, kYellow)
+            .at(p == 7 ? 120 : 195, 420, 2805, 1680)
             .text(QStringLiteral("0"));
     }
 
@@ -83,22 +89,23 @@ frmDisplayBT::frmDisplayBT() : ScoreboardFamilyForm({QString::fromLatin1(kName),
 
     // The round's target.
     border(*this, QStringLiteral("bdrTarget"), 6195, 4380, 2640, 2040);
-    kit::Frame& target = addFrame(QStringLiteral("fraTarget")).at(6315, 4500, 2400, 1800).back(kPanel);
+    kit::Frame& target =
+        addFrame(QStringLiteral("fraTarget")).at(6315, 4500, 2400, 1800).back(kPanel);
     target.setBorderStyle(0);
     text(addLabel(QStringLiteral("labTarget"), 0, &target), 72, kWhite)
         .at(0, 60, 2400, 1680)
         .text(QStringLiteral("20"))
         .show(false);
     text(addLabel(QStringLiteral("labTarget"), 1, &target), 26.25, kWhite)
-        .at(0, 600, 2400, 600)
+        .at(0, 570, 2400, 660)
         .text(QStringLiteral("DOUBLES"))
         .show(false);
     text(addLabel(QStringLiteral("labTarget"), 2, &target), 27.75, kWhite)
-        .at(0, 240, 2400, 660)
+        .at(0, 200, 2400, 700)
         .text(QStringLiteral("DOUBLE"))
         .show(false);
     text(addLabel(QStringLiteral("labTarget"), 3, &target), 27.75, kWhite)
-        .at(0, 900, 2400, 660)
+        .at(0, 900, 2400, 700)
         .text(QStringLiteral("BULL"))
         .show(false);
 
@@ -123,7 +130,9 @@ frmDisplayBT::frmDisplayBT() : ScoreboardFamilyForm({QString::fromLatin1(kName),
     text(addLabel(QStringLiteral("labC"), -1, &cum), 18, kYellow)
         .at(0, 60, 2860, 450)
         .text(QStringLiteral("CUMULATIVE"));
-    text(addLabel(QStringLiteral("labCum"), -1, &cum), 90, kYellow)
-        .at(0, 480, 2860, 1860)
+    text(addLabel(QStringLiteral("labCum"), -1, &cum), 80, kYellow)
+        .at(0, 420, 2860, 1950)
         .text(QStringLiteral("0"));
+    // No close button: closing the scoreboard would leave its game running unseen.
+    window()->setWindowFlag(Qt::WindowCloseButtonHint, false);
 }

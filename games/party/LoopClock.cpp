@@ -42,7 +42,8 @@ QList<double> rowTops(int players) {
 void lightTarget(frmDisplayClock& f, int target) {
     for (int n = 1; n <= 20; ++n) f.label(QStringLiteral("labNum"), n).setForeColor(kBlack);
     f.shape(QStringLiteral("bdrBull")).setVisible(target == kClockBull);
-    if (target >= 1 && target <= 20) f.label(QStringLiteral("labNum"), target).setForeColor(kYellow);
+    if (target >= 1 && target <= 20)
+        f.label(QStringLiteral("labNum"), target).setForeColor(kYellow);
 }
 
 // The between-turns figures, kept in the between-turns box.
@@ -58,7 +59,8 @@ void writeFigures(int p) {
 enum class Turn { Over, Won, Abandoned };
 
 Turn playTurn(int16 p) {
-    if (frmDisplayClock* f = board()) f->label(QStringLiteral("labDart")).setCaption(QStringLiteral(" "));
+    if (frmDisplayClock* f = board())
+        f->label(QStringLiteral("labDart")).setCaption(QStringLiteral(" "));
     HighlightClockPlayer(p);
     for (int d = 1; d <= 3; ++d) {
         for (;;) {

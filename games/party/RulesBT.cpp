@@ -180,8 +180,8 @@ QString BermudaDartText(int number, const QString& segmentCode) {
 
 QString BermudaHistoryDartText(const QString& storedCode) {
     const QString tail = storedCode.right(2);
-    const QString digits = tail == QLatin1String("25") ? QStringLiteral("BULL")
-                                                       : QString::number(tail.toInt());
+    const QString digits =
+        tail == QLatin1String("25") ? QStringLiteral("BULL") : QString::number(tail.toInt());
     QString kind = QStringLiteral("PROBLEM");
     if (storedCode == QLatin1String("0") || storedCode.startsWith(QLatin1Char('M')))
         kind = QStringLiteral("MISSED");

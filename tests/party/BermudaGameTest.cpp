@@ -46,15 +46,15 @@ TEST_F(BermudaGame, AScriptedStandardGameWithCrashesSkipsAndAnUndo) {
     using namespace party_test::key;
     // Round targets without the double bull: 12 13 14 D 15 16 17 T 18 19 20 SB.
     auto script = BoardRobot::keys({
-        treble(12), Skip, Skip,                                // 1: Alice 36; Bob crashes at 0
-        single(1), Left, single(13), Skip,                     // 2: Alice takes a miss back
-        single(13), single(13), single(13),                    //    Bob 39
-        single(14), Skip, Skip,                                // 3: Bob 20
-        doubled(1), Skip, Skip,                                // 4: Bob 10
-        single(15), Skip, Skip, single(16), Skip, Skip,        // 5, 6: Bob 5, 3
-        single(17), Skip, Skip, treble(1), Skip, Skip,         // 7, 8: Bob 2, 1
-        single(18), Skip, Skip, single(19), Skip, Skip,        // 9, 10
-        single(20), Skip, Skip, OuterBull, Skip, Skip,         // 11, 12: a bull is 50
+        treble(12), Skip,       Skip,              // 1: Alice 36; Bob crashes at 0
+        single(1),  Left,       single(13), Skip,  // 2: Alice takes a miss back
+        single(13), single(13), single(13),        //    Bob 39
+        single(14), Skip,       Skip,              // 3: Bob 20
+        doubled(1), Skip,       Skip,              // 4: Bob 10
+        single(15), Skip,       Skip,       single(16), Skip, Skip,  // 5, 6: Bob 5, 3
+        single(17), Skip,       Skip,       treble(1),  Skip, Skip,  // 7, 8: Bob 2, 1
+        single(18), Skip,       Skip,       single(19), Skip, Skip,  // 9, 10
+        single(20), Skip,       Skip,       OuterBull,  Skip, Skip,  // 11, 12: a bull is 50
     });
     BoardRobot robot(script);
     bool savedCrash = false;
@@ -71,6 +71,8 @@ TEST_F(BermudaGame, AScriptedStandardGameWithCrashesSkipsAndAnUndo) {
 
     EXPECT_EQ(G.RoundsInGame, 12);
     EXPECT_FALSE(board()->label(QStringLiteral("labRound"), 13).visible());
+    EXPECT_FALSE(board()->window()->windowFlags() & Qt::WindowCloseButtonHint)
+        << "a scoreboard closed mid-game would strand its game";
     EXPECT_EQ(caption("labScore", 1), QStringLiteral("223"));
     EXPECT_EQ(caption("labScore", 2), QStringLiteral("1"));
     EXPECT_EQ(gameOver()->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("Alice"));
@@ -86,8 +88,8 @@ TEST_F(BermudaGame, AScriptedStandardGameWithCrashesSkipsAndAnUndo) {
         const char* name;
         double won, darts, points, crashes, noCrash, best;
     };
-    for (const Expected& e : {Expected{"Alice", 1, 13, 223, 0, 1, 223},
-                              Expected{"Bob", 0, 3, 1, 11, 0, 1}}) {
+    for (const Expected& e :
+         {Expected{"Alice", 1, 13, 223, 0, 1, 223}, Expected{"Bob", 0, 3, 1, 11, 0, 1}}) {
         SCOPED_TRACE(e.name);
         const StatsTable t = statsOf(QString::fromLatin1(e.name));
         EXPECT_EQ(t[kRow][0], 1);
@@ -110,8 +112,8 @@ TEST_F(BermudaGame, AScriptedStandardGameWithCrashesSkipsAndAnUndo) {
 }
 
 TEST_F(BermudaGame, ComputersPlayARandomNumbersGameToItsEnd) {
-    choose("Random Numbers", {QStringLiteral("COMP9"), QStringLiteral("COMP5"), QStringLiteral("COMP3")},
-           true);
+    choose("Random Numbers",
+           {QStringLiteral("COMP9"), QStringLiteral("COMP5"), QStringLiteral("COMP3")}, true);
     save(setup(), QStringLiteral("bermuda_setup"));
     testenv::Watchdog watchdog(60000, [] { ADD_FAILURE() << "the game hung"; });
     setup().CmdPlay_Click();
@@ -135,7 +137,8 @@ TEST_F(BermudaGame, ComputersPlayARandomNumbersGameToItsEnd) {
                 if (G.PlayerName[p] == n) return p;
             return 0;
         };
-        EXPECT_GE(G.PlayerScore[slotOf(G.RankedNames[i])], G.PlayerScore[slotOf(G.RankedNames[i + 1])]);
+        EXPECT_GE(G.PlayerScore[slotOf(G.RankedNames[i])],
+                  G.PlayerScore[slotOf(G.RankedNames[i + 1])]);
     }
     double won = 0;
     for (const char* n : {"COMP9", "COMP5", "COMP3"}) {
@@ -223,7 +226,8 @@ TEST_F(BermudaGame, TheCrashTakesTwentyFourFramesOf150Milliseconds) {
     kit::Timer& timer = board()->timer(QStringLiteral("tmrFlash100"));
     EXPECT_FALSE(timer.enabled());
     EXPECT_EQ(timer.interval(), 100);
-    for (int f = 0; f <= 25; ++f) EXPECT_FALSE(board()->image(QStringLiteral("imgP38"), f).visible());
+    for (int f = 0; f <= 25; ++f)
+        EXPECT_FALSE(board()->image(QStringLiteral("imgP38"), f).visible());
     EXPECT_TRUE(board()->image(QStringLiteral("imgWater"), 1).visible());
     EXPECT_EQ(G.GameStats(1, 5, bermuda::kStatCrashes), 1);
 }

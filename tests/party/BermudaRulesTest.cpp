@@ -79,13 +79,11 @@ TEST_F(BermudaRules, WhichDartsCountInEachKindOfRound) {
         int points;  // added to the score; 0 when the dart does not count
     };
     const Case cases[] = {
-        {14, "T14", true, 42},   {14, "S14", true, 14},  {14, "D14", true, 28},
-        {14, "T20", true, 0},    {14, "M00", true, 0},   {22, "D05", true, 10},
-        {22, "D25", true, 50},   {22, "S25", true, 0},   {22, "T05", true, 0},
-        {33, "T19", true, 57},   {33, "D19", true, 0},   {25, "S25", true, 25},
-        {25, "D25", true, 50},   {25, "S25", false, 50}, {25, "T20", true, 0},
-        {50, "D25", true, 50},   {50, "S25", true, 0},   {50, "D20", true, 0},
-        {0, "T20", true, 0},
+        {14, "T14", true, 42}, {14, "S14", true, 14},  {14, "D14", true, 28}, {14, "T20", true, 0},
+        {14, "M00", true, 0},  {22, "D05", true, 10},  {22, "D25", true, 50}, {22, "S25", true, 0},
+        {22, "T05", true, 0},  {33, "T19", true, 57},  {33, "D19", true, 0},  {25, "S25", true, 25},
+        {25, "D25", true, 50}, {25, "S25", false, 50}, {25, "T20", true, 0},  {50, "D25", true, 50},
+        {50, "S25", true, 0},  {50, "D20", true, 0},   {0, "T20", true, 0},
     };
     for (const Case& c : cases) {
         resetGameState();
@@ -99,7 +97,10 @@ TEST_F(BermudaRules, WhichDartsCountInEachKindOfRound) {
         G.TurnTotal = 7;
         G.DartInput = dart(c.code);
         ScoreBermudaDart();
-        SCOPED_TRACE(QStringLiteral("%1 at %2").arg(QString::fromLatin1(c.code)).arg(c.target).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 at %2")
+                         .arg(QString::fromLatin1(c.code))
+                         .arg(c.target)
+                         .toStdString());
         EXPECT_EQ(G.PlayerScore[1], 100 + c.points);
         EXPECT_EQ(G.TurnTotal, 7 + c.points);
         EXPECT_EQ(G.ScoreHist(5, 1, 2), 100 + c.points);
@@ -245,15 +246,18 @@ TEST_F(BermudaRules, DartTextsLiveAndFromTheHistory) {
         int number;
         const char* code;
         const char* text;
-    } live[] = {{20, "T20", "20 TRIPLE"},    {25, "D25", "BULL DOUBLE"}, {25, "S25", "BULL SINGLE"},
-                {0, "M00", " MISSED"},       {5, "S05", "5 SINGLE"},     {0, "TOGGLE", " PROBLEM"}};
+    } live[] = {{20, "T20", "20 TRIPLE"}, {25, "D25", "BULL DOUBLE"}, {25, "S25", "BULL SINGLE"},
+                {0, "M00", " MISSED"},    {5, "S05", "5 SINGLE"},     {0, "TOGGLE", " PROBLEM"}};
     for (const auto& c : live)
         EXPECT_EQ(BermudaDartText(c.number, QString::fromLatin1(c.code)).toStdString(), c.text);
     const struct {
         const char* stored;
         const char* text;
-    } stored[] = {{"T20", "20 TRIPLE"}, {"S25", "BULL SINGLE"}, {"M00", "0 MISSED"},
-                  {"0", "0 MISSED"},    {"D05", "5 DOUBLE"}};
+    } stored[] = {{"T20", "20 TRIPLE"},
+                  {"S25", "BULL SINGLE"},
+                  {"M00", "0 MISSED"},
+                  {"0", "0 MISSED"},
+                  {"D05", "5 DOUBLE"}};
     for (const auto& c : stored)
         EXPECT_EQ(BermudaHistoryDartText(QString::fromLatin1(c.stored)).toStdString(), c.text);
 }

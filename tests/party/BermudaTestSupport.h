@@ -83,9 +83,7 @@ protected:
         EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
         return t;
     }
-    bool hasStatsFile(const QString& name) {
-        return QFile::exists(StatsFile(name, G.StatsSeason));
-    }
+    bool hasStatsFile(const QString& name) { return QFile::exists(StatsFile(name, G.StatsSeason)); }
     int played(const char* file) {
         int n = 0;
         for (const auto& p : sounds().played) n += p.file == QLatin1String(file);

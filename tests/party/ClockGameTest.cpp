@@ -26,7 +26,7 @@ TEST(ClockRules, TargetsTextsAndFigures) {
         const char* code;
         int number;
         const char* text;
-    } darts[] = {{"S14", 14, "Single  14"}, {"T01", 1, "Triple  1"}, {"D25", 25, "Double Bull"},
+    } darts[] = {{"S14", 14, "Single  14"},  {"T01", 1, "Triple  1"},  {"D25", 25, "Double Bull"},
                  {"S25", 25, "Single Bull"}, {"M00", 0, "PROBLEM  0"}, {"TOGGLE", 0, "Triple  0"}};
     for (const auto& d : darts)
         EXPECT_EQ(ClockDartText(QString::fromLatin1(d.code), d.number).toStdString(), d.text);
@@ -62,12 +62,12 @@ TEST_F(ClockGame, TheMenuEntryOpensTheSetUpAndAScriptedGameRunsToItsWinner) {
 
     using namespace party_test::key;
     auto script = BoardRobot::keys({
-        single(1), single(2), single(3),     // round 1: target 4, 3 hits
-        treble(4), Skip,                     // round 2: a treble moves on one step only
-        single(5), single(6), single(7),     // rounds 3..7
-        doubled(8), single(9), single(10),  single(11), single(12), single(13),
-        single(14), single(15), single(16), single(17), single(18), single(19),
-        single(20), InnerBull,               // round 8: the bull after 20 wins at once
+        single(1),  single(2),  single(3),  // round 1: target 4, 3 hits
+        treble(4),  Skip,                   // round 2: a treble moves on one step only
+        single(5),  single(6),  single(7),  // rounds 3..7
+        doubled(8), single(9),  single(10), single(11), single(12),
+        single(13), single(14), single(15), single(16), single(17),
+        single(18), single(19), single(20), InnerBull,  // round 8: the bull after 20 wins at once
     });
     QString firstPPD, firstPPR, bullTarget;
     bool bullLit = false;
@@ -77,7 +77,8 @@ TEST_F(ClockGame, TheMenuEntryOpensTheSetUpAndAScriptedGameRunsToItsWinner) {
             firstPPD = figure("labPPD");
             firstPPR = figure("labPPR");
         }
-        if (board() && board()->label(QStringLiteral("labScore"), 1).caption() == QLatin1String("Bull") &&
+        if (board() &&
+            board()->label(QStringLiteral("labScore"), 1).caption() == QLatin1String("Bull") &&
             bullTarget.isEmpty()) {
             bullTarget = QStringLiteral("Bull");
             bullLit = board()->shape(QStringLiteral("bdrBull")).visible();
@@ -89,6 +90,7 @@ TEST_F(ClockGame, TheMenuEntryOpensTheSetUpAndAScriptedGameRunsToItsWinner) {
     ASSERT_NE(gameOver(), nullptr);
     save(*board(), QStringLiteral("clock_end"));
 
+    EXPECT_FALSE(board()->window()->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(firstPPD, QStringLiteral("NPD:  1.00"));
     EXPECT_EQ(firstPPR, QStringLiteral("NPR:  3.00"));
     EXPECT_EQ(bullTarget, QStringLiteral("Bull"));
@@ -162,12 +164,14 @@ TEST_F(ClockGame, AGamePastRoundOneHundredPlaysOn) {
     using namespace party_test::key;
     int presses = 0;
     int next = 1;
-    BoardRobot robot([&] {
-        if (++presses <= 101) return Skip;
-        const int target = next;
-        next = next == 20 ? 25 : next + 1;
-        return target == 25 ? OuterBull : single(target);
-    }, 60000);
+    BoardRobot robot(
+        [&] {
+            if (++presses <= 101) return Skip;
+            const int target = next;
+            next = next == 20 ? 25 : next + 1;
+            return target == 25 ? OuterBull : single(target);
+        },
+        60000);
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
     ASSERT_NE(gameOver(), nullptr);
