@@ -22,6 +22,7 @@ SetupFamilySpec frmClockGames::familySpec() {
     s.namesOnLoadNeedFirstName = false;
     s.namesAfterGame = NameSource::Unchanged;
     s.reloadRosterOnLoad = true;
+    s.clearGameStats = false;
     // Hidden while its game runs, so neither PLAY nor Return can reach into the game.
     s.hideWhilePlaying = true;
     return s;

@@ -239,4 +239,27 @@ TEST_F(StatisticsTest, TheSeasonFollowsTheStartMonth) {
     EXPECT_EQ(SeasonMonthName(13), QString());
 }
 
+TEST_F(StatisticsTest, EachFieldOfARowIsTheNumberItBeginsWith) {
+    QByteArray rows = "+7 12abc 1e3 -.5 1. 3,4\t5";
+    for (int i = 8; i < kStatSlots; ++i) rows += " 0 ";
+    rows += " 99 \r\r\n";
+    for (int r = 1; r < kStatRows; ++r) rows += StatsFileBytes(StatsTable{}).left(66);
+    writeBytes(QStringLiteral("stats/2026/Ann.sta"), rows);
+    StatsTable t{};
+    ASSERT_TRUE(ReadStatsFile(file("stats/2026/Ann.sta"), &t));
+    const double first[] = {7, 12, 1000, -0.5, 1, 3, 4, 5};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(t[0][std::size_t(i)], first[i]) << i;
+    EXPECT_EQ(t[0][20], 0);  // the 22nd number of the row is skipped
+
+    for (const char* bad : {"x", "-", "inf", "nan", ".", "1e999"}) {
+        QByteArray damaged = StatsFileBytes(StatsTable{});
+        damaged.replace(1, 1, bad);
+        writeBytes(QStringLiteral("stats/2026/Ann.sta"), damaged);
+        QString problem;
+        const bool read = ReadStatsFile(file("stats/2026/Ann.sta"), &t, &problem);
+        // A number too large for the file's numbers reads as 0, as the general rule has it.
+        EXPECT_EQ(read, QByteArray(bad) == "1e999") << bad << " " << problem.toStdString();
+    }
+}
+
 }  // namespace

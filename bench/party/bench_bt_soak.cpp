@@ -33,15 +33,17 @@ struct Result {
 };
 
 // Plays `games` games on `setup` (found again before every game), `prepare` choosing
-// the options of game g.
-Result soak(int games, const std::function<SetupFamilyForm*()>& setup,
+// the options of game g. Each game starts from the event loop, as a Play click or Play
+// Again does in the program, so the forms a game unloads are deleted once it has returned.
+Result soak(QApplication& app, int games, const std::function<SetupFamilyForm*()>& setup,
             const std::function<void(SetupFamilyForm&, int)>& prepare) {
     Result r;
+    int g = 0;
     QElapsedTimer all;
     all.start();
-    for (int g = 0; g < games; ++g) {
+    std::function<void()> playOne = [&] {
         SetupFamilyForm* form = setup();
-        if (!form) break;
+        if (!form || g >= games) return app.quit();
         prepare(*form, g);
         QTimer watchdog;
         watchdog.setSingleShot(true);
@@ -57,9 +59,10 @@ Result soak(int games, const std::function<SetupFamilyForm*()>& setup,
         watchdog.stop();
         r.slowest = std::max(r.slowest, t.elapsed() / 1000.0);
         frmGameOver* over = kit::Forms::find<frmGameOver>();
+        ++g;
         if (stuck || !over) {
             ++r.hung;
-            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1, G.NumPlayers,
+            std::printf("game %d (%d players, %s) did not finish, round %d\n", g, G.NumPlayers,
                         qPrintable(G.GameVariant), G.RoundNumber);
         } else {
             ++r.finished;
@@ -67,8 +70,10 @@ Result soak(int games, const std::function<SetupFamilyForm*()>& setup,
             r.longest = std::max<int>(r.longest, G.RoundNumber);
             over->cmdContinue_Click();
         }
-        kit::Wait::pumpPending();
-    }
+        QTimer::singleShot(0, &app, playOne);
+    };
+    QTimer::singleShot(0, &app, playOne);
+    app.exec();
     r.seconds = all.elapsed() / 1000.0;
     return r;
 }
@@ -123,7 +128,7 @@ int main(int argc, char** argv) {
     kit::Clock::setTimeScale(kBermudaScale);
     ChooseGame(5);
     const Result bermuda = soak(
-        games, [] { return kit::Forms::find<frmGamesBT>(); },
+        app, games, [] { return kit::Forms::find<frmGamesBT>(); },
         [](SetupFamilyForm& f, int g) {
             f.comboBox(QStringLiteral("cmbGame"))
                 .setText(g % 2 ? QStringLiteral("Random Numbers") : QStringLiteral("Standard"));
@@ -136,7 +141,7 @@ int main(int argc, char** argv) {
     kit::Clock::setTimeScale(kClockScale);
     ChooseClockGame();
     const Result clock = soak(
-        games, [] { return kit::Forms::find<frmClockGames>(); },
+        app, games, [] { return kit::Forms::find<frmClockGames>(); },
         [](SetupFamilyForm& f, int g) { name(f, 1 + g % 8); });
 
     report("Bermuda soak", games, bermuda, kBermudaScale);
