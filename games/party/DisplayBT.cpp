@@ -96,7 +96,7 @@ frmDisplayBT::frmDisplayBT()
         .at(0, 60, 2400, 1680)
         .text(QStringLiteral("20"))
         .show(false);
-    text(addLabel(QStringLiteral("labTarget"), 1, &target), 26.25, kWhite)
+    text(addLabel(QStringLiteral("labTarget"), 1, &target), 24, kWhite)
         .at(0, 570, 2400, 660)
         .text(QStringLiteral("DOUBLES"))
         .show(false);
