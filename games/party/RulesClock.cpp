@@ -14,12 +14,20 @@ QString ClockTargetText(int target) {
 
 QString ClockDartText(const QString& segmentCode, int number) {
     QString ring = QStringLiteral("PROBLEM");
-    if (segmentCode.startsWith(QLatin1Char('S')))
-        ring = QStringLiteral("Single");
-    else if (segmentCode.startsWith(QLatin1Char('D')))
-        ring = QStringLiteral("Double");
-    else if (segmentCode.startsWith(QLatin1Char('T')))
-        ring = QStringLiteral("Triple");
+    // A command ("TOGGLE") is no segment, whatever letter it starts with.
+    switch (segmentCode.size() == 3 ? segmentCode.at(0).unicode() : 0) {
+        case 'S':
+            ring = QStringLiteral("Single");
+            break;
+        case 'D':
+            ring = QStringLiteral("Double");
+            break;
+        case 'T':
+            ring = QStringLiteral("Triple");
+            break;
+        default:
+            break;
+    }
     // A number is written with a blank where a plus sign would stand.
     const QString value = number == kClockBull ? QStringLiteral("Bull")
                           : number < 0         ? QString::number(number)

@@ -27,7 +27,7 @@ TEST(ClockRules, TargetsTextsAndFigures) {
         int number;
         const char* text;
     } darts[] = {{"S14", 14, "Single  14"},  {"T01", 1, "Triple  1"},  {"D25", 25, "Double Bull"},
-                 {"S25", 25, "Single Bull"}, {"M00", 0, "PROBLEM  0"}, {"TOGGLE", 0, "Triple  0"}};
+                 {"S25", 25, "Single Bull"}, {"M00", 0, "PROBLEM  0"}, {"TOGGLE", 0, "PROBLEM  0"}};
     for (const auto& d : darts)
         EXPECT_EQ(ClockDartText(QString::fromLatin1(d.code), d.number).toStdString(), d.text);
     EXPECT_EQ(ClockHitsPerDartText(3, 1), QStringLiteral("NPD:  1.00"));
