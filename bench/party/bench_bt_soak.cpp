@@ -43,7 +43,8 @@ Result soak(QApplication& app, int games, const std::function<SetupFamilyForm*()
     all.start();
     std::function<void()> playOne = [&] {
         SetupFamilyForm* form = setup();
-        if (!form || g >= games) return app.quit();
+        // exit, not quit: quitting would close every window, the set-up forms too.
+        if (!form || g >= games) return QApplication::exit(0);
         prepare(*form, g);
         QTimer watchdog;
         watchdog.setSingleShot(true);
