@@ -6,7 +6,11 @@
 #include "games/hunting/SetupFormHunt.h"
 #include "games/x01/Display01.h"
 #include "games/x01/SetupForm01.h"
+#include "games/party/DisplayBT.h"
+#include "games/party/DisplayClock.h"
 #include "games/party/DisplayUO.h"
+#include "games/party/SetupFormBT.h"
+#include "games/party/SetupFormClock.h"
 #include "games/party/SetupFormUO.h"
 #include "shell/GameRegistry.h"
 #include "shell/HelpForm.h"
@@ -18,6 +22,9 @@ void RegisterProgramForms() {
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
     RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
     RegisterGame<frmDisplayUO, frmGamesUO>(4);
+    RegisterGame<frmDisplayBT, frmGamesBT>(5);
+    RegisterForm<frmClockGames>();
+    RegisterForm<frmDisplayClock>();
     RegisterHelpForm();
     RegisterForm<frmOptions>();
     RegisterForm<frmStatistics>();

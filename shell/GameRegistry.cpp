@@ -41,6 +41,10 @@ kit::Form* LoadRegisteredForm(const QString& name) {
     return &it->get();
 }
 
+kit::FormType RegisteredFormType(const QString& name) {
+    return forms().value(name.toLower());
+}
+
 QList<kit::FormType> RegisteredForms() {
     QList<kit::FormType> all;
     for (const auto& entry : games()) {
