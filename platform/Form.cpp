@@ -88,7 +88,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The close box unloads the form; the kit deletes the window itself.
     e->ignore();
-    Forms::unload(form_);
+    if (form_->controlBox()) Forms::unload(form_);
 }
 
 // Form -----------------------------------------------------------------------------------
@@ -170,6 +170,7 @@ void Form::setBorderStyle(BorderStyle style) {
                     Qt::WindowCloseButtonHint;
             break;
     }
+    if (!controlBox_) flags &= ~Qt::WindowCloseButtonHint;
     if (!taskbar_ && style != BorderStyle::FixedToolWindow) {
         flags &= ~Qt::WindowType_Mask;
         flags |= Qt::Tool;
@@ -177,6 +178,11 @@ void Form::setBorderStyle(BorderStyle style) {
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlags(flags);
     if (wasVisible) window_->show();
+}
+
+void Form::setControlBox(bool v) {
+    controlBox_ = v;
+    setBorderStyle(border_);
 }
 
 void Form::setShowInTaskbar(bool v) {

@@ -13,6 +13,8 @@ ScoreboardFamilyForm::ScoreboardFamilyForm(const ScoreboardSpec& spec)
     : kit::Form(spec.name), spec_(spec) {
     setBorderStyle(spec_.border);
     setShowInTaskbar(false);
+    // Closing a scoreboard mid-game would leave its game running unseen.
+    setControlBox(false);
     setScalePixels(spec_.pixels);
     setBackColor(spec_.backColor);
     move(0, 0, spec_.width, spec_.height);

@@ -30,6 +30,7 @@ QString cricketboard::markPictureName(int slot) {
 
 frmDisplayCricket::frmDisplayCricket() : Form(kName) {
     setBorderStyle(kit::BorderStyle::FixedSingle);
+    setControlBox(false);
     setShowInTaskbar(false);
     setBackColor(kBoardColour);
     setPicture(QStringLiteral("cricket/scoreboard"));

@@ -133,6 +133,4 @@ frmDisplayBT::frmDisplayBT()
     text(addLabel(QStringLiteral("labCum"), -1, &cum), 80, kYellow)
         .at(0, 420, 2860, 1950)
         .text(QStringLiteral("0"));
-    // No close button: closing the scoreboard would leave its game running unseen.
-    window()->setWindowFlag(Qt::WindowCloseButtonHint, false);
 }

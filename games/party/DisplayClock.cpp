@@ -117,6 +117,4 @@ frmDisplayClock::frmDisplayClock()
         .setBackStyle(0)
         .setWordWrap(false);
     label(QStringLiteral("labDart")).setFont({kSerif, 48, false, true});
-    // No close button: closing the scoreboard would leave its game running unseen.
-    window()->setWindowFlag(Qt::WindowCloseButtonHint, false);
 }

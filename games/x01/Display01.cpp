@@ -29,6 +29,7 @@ kit::Image& hiddenPicture(kit::Form& f, const QString& name, const QString& file
 
 frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
     setBorderStyle(kit::BorderStyle::FixedDialog);
+    setControlBox(false);
     setShowInTaskbar(false);
     setCaption(QStringLiteral("'01 Games"));
     move(0, 0, 15135, 10545);
