@@ -2,6 +2,8 @@
 
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
+#include "games/party/DisplayPR.h"
+#include "games/party/SetupFormPR.h"
 #include "games/x01/Display01.h"
 #include "games/x01/SetupForm01.h"
 #include "platform/Kit.h"
@@ -17,6 +19,7 @@ namespace {
 void registerForms() {
     RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
+    RegisterGame<frmDisplayPR, frmGamesPR>(6);
     RegisterHelpForm();
     RegisterForm<frmOptions>();
     RegisterForm<frmStatistics>();
