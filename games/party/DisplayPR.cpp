@@ -92,7 +92,9 @@ frmDisplayPR::frmDisplayPR() : ScoreboardFamilyForm({name(kName), kBoard, 15135,
     caption("labC", -1, 7965, 7815, 3015, 675, kSerif, 18)
         .text(QStringLiteral("CUMULATIVE"))
         .fore(kWhite);
-    caption("labCum", -1, 7995, 8235, 2955, 2115, kSerif, 90).text(QStringLiteral("0")).fore(kYellow);
+    caption("labCum", -1, 7995, 8235, 2955, 2115, kSerif, 90)
+        .text(QStringLiteral("0"))
+        .fore(kYellow);
 
     // The darts of the turn: a shown picture is a dart still to come.
     panelShape("bdrDart", -1, 4080, 7560, 3540, 2865, 6);
@@ -112,7 +114,8 @@ frmDisplayPR::frmDisplayPR() : ScoreboardFamilyForm({name(kName), kBoard, 15135,
         double shapeLeft, shapeWidth, frameLeft, frameWidth;
         kit::BgrColor colour;
         double size;
-    } targets[] = {{1, 5040, 1875, 5160, 1575, kYellow, 30}, {0, 7440, 2595, 7500, 2355, kWhite, 27.75}};
+    } targets[] = {{1, 5040, 1875, 5160, 1575, kYellow, 30},
+                   {0, 7440, 2595, 7500, 2355, kWhite, 27.75}};
     for (const auto& t : targets) {
         kit::Shape& box = panelShape("bdrTarget", t.index, t.shapeLeft, 5400, t.shapeWidth, 855, 8)
                               .setBorderColor(t.colour)

@@ -31,8 +31,7 @@ void RecordPracticeStats() {
     const int slot = bestScoreSlot();
     for (int p = 1; p <= G.NumPlayers; ++p) {
         AddStat(int16(p), kStatPlayed, 1, true);
-        if (slot >= 0)
-            AddStat(int16(p), int16(slot), int16(std::lround(G.PlayerScore[p])), false);
+        if (slot >= 0) AddStat(int16(p), int16(slot), int16(std::lround(G.PlayerScore[p])), false);
         SavePlayerStats(int16(p));
     }
 }

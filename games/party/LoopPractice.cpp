@@ -86,6 +86,11 @@ bool endTurn() {
     Pause(computer ? G.CompShotDelay : G.RemoveDartsDelay);
     ShowRemoveDarts(false);
     if (G.CompShowHitMap && computer) kit::Forms::unload<frmCompHit>();
+    // Computers with no shot delay throw without waiting for anything, and Bulls-Eye has
+    // no last round: the events that repaint the board and leave the game must still be
+    // handled between turns.
+    kit::Wait::pumpPending();
+    kit::Wait::throwIfAbandoned();
     return false;
 }
 }  // namespace

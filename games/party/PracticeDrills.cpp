@@ -8,8 +8,10 @@ QString PracticeDrillCode(const QString& shown) {
     static const struct {
         const char* shown;
         const char* code;
-    } kNames[] = {{"1 Dart Out", "1DartOut"}, {"2 Dart Out", "2DartOut"},
-                  {"3 Dart Out", "3DartOut"}, {"Bulls-Eye", "Bulleye"},
+    } kNames[] = {{"1 Dart Out", "1DartOut"},
+                  {"2 Dart Out", "2DartOut"},
+                  {"3 Dart Out", "3DartOut"},
+                  {"Bulls-Eye", "Bulleye"},
                   {"Plimsy's Game", "Plimsy"}};
     for (const auto& n : kNames)
         if (shown == QLatin1String(n.shown)) return QString::fromLatin1(n.code);

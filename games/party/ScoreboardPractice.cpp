@@ -159,8 +159,8 @@ void SetUpPracticeScoreboard() {
     f.showPlayerPanels(n);
     const QList<double> tops = rowTops(n);
     for (int p = 1; p <= n; ++p) {
-        const QString shown = IsDrill(drill::Plimsy) ? QStringLiteral("Best Score P%1").arg(p)
-                                                     : G.PlayerName[p];
+        const QString shown =
+            IsDrill(drill::Plimsy) ? QStringLiteral("Best Score P%1").arg(p) : G.PlayerName[p];
         SetFittedCaption(f.label(name("labName"), p), shown, kNamePoints);
         f.label(name("labScore"), p).setCaption(QStringLiteral("0"));
         f.frame(name("fraPlayer"), p).setTop(tops[(p - 1) / 2]);

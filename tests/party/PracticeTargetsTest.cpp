@@ -114,7 +114,7 @@ TEST_F(PracticeRules, OutNumbersLieInTheirRoundsBandsAndNeverAre121) {
 
 TEST_F(PracticeRules, OutNumberIsThreeSimulatedDartsDrawnNumberThenRing) {
     // 20 x 3, 20 x 3, 1 x 1 = 121 is refused in round 7; 20 x 3 three times = 180 is taken.
-    const double draws[] = {19.5 / 20, 2.5 / 3, 19.5 / 20, 2.5 / 3, 0.0, 0.0,
+    const double draws[] = {19.5 / 20, 2.5 / 3, 19.5 / 20, 2.5 / 3, 0.0,       0.0,
                             19.5 / 20, 2.5 / 3, 19.5 / 20, 2.5 / 3, 19.5 / 20, 2.5 / 3};
     int next = 0;
     kit::Random::setSource([&] { return draws[next++ % 12]; });
@@ -153,12 +153,12 @@ TEST_F(PracticeRules, DrillCodesAndTheirNames) {
         const char* code;
         bool drill;
     } cases[] = {
-        {"Singles", "Singles", true},       {"1 Dart Out", "1DartOut", true},
-        {"Bulls-Eye", "Bulleye", true},     {"Random Out", "Random Out", true},
-        {"Plimsy's Game", "Plimsy", true},  {"Bulleye", "Bulleye", true},
-        {"Plimsy", "Plimsy", true},         {"2 Dart Out", "2DartOut", false},
-        {"3 Dart Out", "3DartOut", false},  {"1", "1", false},
-        {"singles", "singles", false},      {"", "", false},
+        {"Singles", "Singles", true},      {"1 Dart Out", "1DartOut", true},
+        {"Bulls-Eye", "Bulleye", true},    {"Random Out", "Random Out", true},
+        {"Plimsy's Game", "Plimsy", true}, {"Bulleye", "Bulleye", true},
+        {"Plimsy", "Plimsy", true},        {"2 Dart Out", "2DartOut", false},
+        {"3 Dart Out", "3DartOut", false}, {"1", "1", false},
+        {"singles", "singles", false},     {"", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -168,7 +168,8 @@ TEST_F(PracticeRules, DrillCodesAndTheirNames) {
     EXPECT_EQ(PracticeDrillShown(Value(1.0)), QStringLiteral("1 Dart Out"));
     EXPECT_EQ(PracticeDrillShown(Value(2.0)), QStringLiteral("2"));
     EXPECT_EQ(PracticeDrillShown(Value(QStringLiteral("Plimsy"))), QStringLiteral("Plimsy"));
-    EXPECT_EQ(PracticeDrillShown(Value(QStringLiteral("Random Out"))), QStringLiteral("Random Out"));
+    EXPECT_EQ(PracticeDrillShown(Value(QStringLiteral("Random Out"))),
+              QStringLiteral("Random Out"));
     EXPECT_EQ(TargetCode(61), QStringLiteral("S25"));
     EXPECT_EQ(TargetCode(62), QStringLiteral("D25"));
     EXPECT_EQ(TargetCode(0), QString());
