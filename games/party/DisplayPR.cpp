@@ -166,6 +166,7 @@ frmDisplayPR::frmDisplayPR() : ScoreboardFamilyForm({name(kName), kBoard, 15135,
         .at(5340, 675, 4500, 4500)
         .back(kBoard)
         .setStretch(true)
+        .setBorderStyle(0)
         .setPicture(QStringLiteral("party/practice_bullseye"))
         .show(false);
     caption("labBPR", -1, 4320, 5100, 6615, 795, kArial, 30)
