@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Form.h"
+#include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
 #include "platform/VirtualKeys.h"
 
@@ -277,7 +278,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* ke = static_cast<QKeyEvent*>(event);
-            if (ke->isAutoRepeat()) return true;  // a held key gives one down and one up
+            // A held key gives one down and one up: its repeats stop here.
+            const bool edge =
+                event->type() == QEvent::KeyPress ? HeldKeys::press(ke) : HeldKeys::release(ke);
+            if (!edge) return true;
             const int vkey = toVirtualKey(ke->key(), ke->modifiers());
             const int shift = shiftState(ke->modifiers());
             QPointer<QWidget> target(widget_);

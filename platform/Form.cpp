@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/Forms.h"
+#include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
 #include "platform/Screen.h"
 #include "platform/VirtualKeys.h"
@@ -52,12 +53,13 @@ bool FormWindow::keyIsForForm() const {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || !keyIsForForm()) return;
+    // A held key gives one key-down, however long it repeats.
+    if (!keyIsForForm() || !HeldKeys::press(e)) return;
     form_->keyDown(toVirtualKey(e->key(), e->modifiers()), shiftState(e->modifiers()), false);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || !keyIsForForm()) return;
+    if (!keyIsForForm() || !HeldKeys::release(e)) return;
     form_->keyUp(toVirtualKey(e->key(), e->modifiers()), shiftState(e->modifiers()), false);
 }
 

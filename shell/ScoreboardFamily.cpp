@@ -115,5 +115,7 @@ void ShowWinnerGameOver(const QString& winner, double height) {
     over.setHeight(height);
     over.show();
     over.label(QStringLiteral("labPlayer")).setCaption(winner);
+    // The box's own team line reads "TEAM 1"; a single winner has no team.
+    over.label(QStringLiteral("labTeam")).setCaption(QStringLiteral(" "));
     over.label(QStringLiteral("labFrozen")).setVisible(false);
 }

@@ -12,6 +12,7 @@
 #include "games/party/PracticeState.h"
 #include "games/party/RulesPracticeScoring.h"
 #include "games/party/RulesPracticeTargets.h"
+#include "games/party/ScoreboardUO.h"
 #include "platform/DigitPattern.h"
 #include "platform/Kit.h"
 #include "shell/MenuBar.h"
@@ -104,32 +105,6 @@ void paintOutNumber(frmDisplayPR& f) {
 
 frmDisplayPR* PracticeBoard() {
     return kit::Forms::find<frmDisplayPR>();
-}
-
-QString PracticeDartCaption(const QString& segmentCode, int number) {
-    QString kind;
-    switch (segmentCode.isEmpty() ? 0 : segmentCode.at(0).unicode()) {
-        case 'S':
-            kind = QStringLiteral("SINGLE");
-            break;
-        case 'D':
-            kind = QStringLiteral("DOUBLE");
-            break;
-        case 'T':
-            kind = QStringLiteral("TRIPLE");
-            break;
-        case 'M':
-            kind = QStringLiteral("MISSED");
-            break;
-        default:
-            kind = QStringLiteral("PROBLEM");
-    }
-    QString digits;
-    if (number == 25)
-        digits = QStringLiteral("BULL");
-    else if (number != 0)
-        digits = QString::number(number);
-    return kind + QLatin1Char(' ') + digits;
 }
 
 QString OneDartOutWorthText(int segmentIndex) {
@@ -229,7 +204,7 @@ void UpdatePracticeDisplay() {
     if (d < 1 || d > 3) return;
     f->pictureBox(name("picDart"), d).setVisible(false);
     f->label(name("labDart"), d)
-        .setCaption(PracticeDartCaption(G.DartInput.SegmentCode, G.DartInput.Number));
+        .setCaption(UnderOverDartCaption(G.DartInput.SegmentCode, G.DartInput.Number));
     if (G.CompShowHitMap && IsComputerPlayer(G.CurrentPlayer))
         if (kit::Form* hit = kit::Forms::find(name("frmCompHit")))
             hit->shape(name("shpDart"), d).setVisible(true);

@@ -32,10 +32,6 @@ void ShowBullsEyeBlockResult();
 // The scoreboard; null when it is not loaded.
 frmDisplayPR* PracticeBoard();
 
-// The caption of a dart: its kind by the segment code's first letter ("SINGLE", "DOUBLE",
-// "TRIPLE", "MISSED", "PROBLEM" for anything else), a blank and its number ("BULL" for 25,
-// nothing for 0).
-QString PracticeDartCaption(const QString& segmentCode, int number);
 // The worth shown beside a 1 Dart Out target: "6 Points" for a treble, "4 Points" for a
 // double, "2 Point" for a single or the bull.
 QString OneDartOutWorthText(int segmentIndex);

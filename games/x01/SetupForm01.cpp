@@ -66,7 +66,7 @@ frmGames01::frmGames01() : GameSetupForm(QString::fromLatin1(kName)) {
     white(addComboBox(name("cmbGame"), -1, nullptr, kit::ComboSimple)
               .items({QStringLiteral("301"), QStringLiteral("501"), QStringLiteral("701"),
                       QStringLiteral("901")})
-              .at(240, 1320, 1440, 360),
+              .at(240, 1320, 1440, 1650),
           12);
     comboBox(name("cmbGame")).setText(QStringLiteral("301"));
     caption(name("Label2"), 1, QStringLiteral("PLAYERS"), 1920, 1020, 1100, 300);
@@ -130,8 +130,9 @@ frmGames01::frmGames01() : GameSetupForm(QString::fromLatin1(kName)) {
     check("chkDoubleBull", QStringLiteral("DOUBLE BULL ON"), 3540).onClick = [this] {
         chkDoubleBull_Click();
     };
+    // On one line: the two values read as a pair.
     auto& note = caption(name("Label3"), -1, QStringLiteral("(BULL = 25    DOUBLE BULL = 50)"),
-                         4560, 3870, 2100, 300, 6.75);
+                         4320, 3870, 2280, 300, 6.75);
     note.setFontBold(false);
     check("chkGotcha", QStringLiteral("   GOTCHA!"), 4380).onClick = [this] { chkGotcha_Click(); };
     check("chkTeam", QStringLiteral("TEAM PLAY"), 4800).onClick = [this] { chkTeam_Click(); };

@@ -57,6 +57,7 @@ void ProgramTest::SetUp() {
     });
     kit::setQuitHandler([] { throw ProgramQuit{}; });
     kit::Wait::setAbandoned(false);
+    kit::HeldKeys::clear();  // no key a test left down is held into the next
 }
 
 void ProgramTest::TearDown() {

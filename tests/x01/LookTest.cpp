@@ -24,10 +24,13 @@ void save(kit::Form& form, const QString& name) {
 
 // The picture of `name` is up on the scoreboard: shown, inside the window, and on screen
 // (the window looks different without it).
+// A celebration is a picture or a banner label: either must be up and seen in the window.
 void expectPictureUp(frmDisplay01& d, const QString& name) {
-    kit::Image& img = d.image(name);
+    kit::Control& img = d.control(name);
     EXPECT_TRUE(img.visible()) << name.toStdString();
-    EXPECT_FALSE(img.picture().isNull()) << name.toStdString();
+    if (img.kind() == kit::Kind::Image) {
+        EXPECT_FALSE(d.image(name).picture().isNull()) << name.toStdString();
+    }
     QWidget* window = d.window();
     const QRect place(img.widget()->mapTo(window, QPoint(0, 0)), img.widget()->size());
     const QRect seen = place & window->rect();
@@ -41,6 +44,19 @@ void expectPictureUp(frmDisplay01& d, const QString& name) {
 
 QRectF rectOf(const kit::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
+}
+
+// Where a one-line label's letters are drawn, in the pixels of its form.
+QRect inkOf(const kit::Label& l) {
+    const QFontMetrics fm(kit::toQFont(l.font()));
+    const QRect box = fm.boundingRect(l.captionRect(), l.captionFlags(), l.caption());
+    const QRect ink =
+        fm.tightBoundingRect(l.caption()).translated(box.left(), box.top() + fm.ascent());
+    return ink.translated(l.widget()->mapTo(l.widget()->window(), QPoint(0, 0)));
+}
+
+QRect placeOf(const kit::Control& c) {
+    return {c.widget()->mapTo(c.widget()->window(), QPoint(0, 0)), c.widget()->size()};
 }
 
 // The visible player and team panels, the centre, the dart box, the round and turn-total
@@ -117,6 +133,21 @@ TEST_F(X01GameTest, TheThrowersScoreReadsXAtTwoLeftUnderDoubleOut) {
         }
 }
 
+// The celebration banners flash while the rules line and the centre panel stay up.
+TEST_F(X01GameTest, CelebrationBannersClearTheRulesLineAndTheCentrePanel) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    auto& d = kit::Forms::get<frmDisplay01>();
+    const QRect rules = inkOf(d.label(QStringLiteral("labInOut")));
+    const QRect centre = placeOf(d.shape(QStringLiteral("bdrPlayer"), 0));
+    for (const char* banner : {"labHatTrick", "labBlackHat"}) {
+        const QRect ink = inkOf(d.label(QString::fromLatin1(banner)));
+        EXPECT_TRUE(d.window()->rect().contains(ink)) << banner;
+        EXPECT_FALSE(ink.intersects(rules)) << banner;
+        EXPECT_FALSE(ink.intersects(centre)) << banner;
+    }
+}
+
 TEST_F(X01GameTest, ThePicturesAreThere) {
     open01();
     G.DisplayForm = kit::formType<frmDisplay01>();
@@ -168,7 +199,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     players({"ANN", "BOB"});
     tick("chkTeam", false);
     choose("optSingleIn");
-    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05"});
+    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05", "D25", "D25", "D25"});
     // Each picture is checked when it has come into the window.
     QStringList shown;
     auto shotWhen = [&](const char* control, const char* name) {
@@ -187,6 +218,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     shotWhen("labTon80", "ton80");
     shotWhen("imgT20Box", "ton80squash");
     shotWhen("img3Darts", "hattrick");
+    shotWhen("labBlackHat", "blackhat");
     shotWhen("imgKlimby", "jeer");
     whenever(
         [&] {
@@ -196,7 +228,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
         [&] { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); });
     play();
     EXPECT_FALSE(dartsLeft());
-    EXPECT_EQ(shown, (QStringList{"ton80squash", "ton80", "hattrick", "jeer"}));
+    EXPECT_EQ(shown, (QStringList{"ton80squash", "ton80", "hattrick", "jeer", "blackhat"}));
 
     // The frozen alert of team play, and the game-over box of a frozen-rule violation.
     players({"ANN", "BOB", "CAT", "DAN"});
