@@ -1,30 +1,26 @@
 // The Practice forms as they look: every caption whole in its control, the player rows
 // for the number of players, and (with PRACTICE_SCREENSHOTS set) pictures of them.
-#include <QFontMetrics>
 
 #include "PracticeGameFixture.h"
+#include "platform/CaptionFit.h"
 
 using namespace practice_test;
 
 namespace {
 
 void expectCaptionsFit(const kit::Form& form, const char* state) {
-    for (kit::Control* c : form.controls()) {
-        if (!c->visible() || c->caption().isEmpty()) continue;
-        if (c->kind() != kit::Kind::Label && c->kind() != kit::Kind::CheckBox) continue;
-        if (c->container() && !c->container()->visible()) continue;
-        const int text = QFontMetrics(kit::toQFont(c->font())).horizontalAdvance(c->caption());
-        const int indicator = c->kind() == kit::Kind::Label ? 0 : 20;
-        EXPECT_LE(text + indicator, c->toPixels(c->width()))
+    for (const kit::Control* c : form.controls()) {
+        if (!c->visible() || (c->container() && !c->container()->visible())) continue;
+        EXPECT_EQ(kit::captionOverflow(*c), QString())
             << state << ": " << c->name().toStdString() << "(" << c->index() << ") \""
             << c->caption().toStdString() << "\"";
     }
 }
 
-TEST_F(PracticeGame, TheSetUpFormsCaptionsFit) {
+TEST_F(PracticeGame, TheSetUpFormOffersTheFourDrillsAndItsCaptionsFit) {
     setup().checkBox(QStringLiteral("chkDoubleBull")).setValue(1);
     choose(QStringLiteral("Random Out"), {QStringLiteral("Alice"), QStringLiteral("Bob")}, true);
-    // The family's own controls are checked with every registered form; Practice adds none.
+    expectCaptionsFit(setup(), "set-up");
     EXPECT_EQ(setup().checkBox(QStringLiteral("chkDoubleBull")).foreColor(), 0xFF00FFu);
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbGame")).listCount(), 4);
     save(setup(), QStringLiteral("practice_setup"));
