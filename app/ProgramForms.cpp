@@ -8,9 +8,11 @@
 #include "games/x01/SetupForm01.h"
 #include "games/party/DisplayBT.h"
 #include "games/party/DisplayClock.h"
+#include "games/party/DisplayPR.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/SetupFormBT.h"
 #include "games/party/SetupFormClock.h"
+#include "games/party/SetupFormPR.h"
 #include "games/party/SetupFormUO.h"
 #include "shell/GameRegistry.h"
 #include "shell/HelpForm.h"
@@ -23,6 +25,7 @@ void RegisterProgramForms() {
     RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
     RegisterGame<frmDisplayUO, frmGamesUO>(4);
     RegisterGame<frmDisplayBT, frmGamesBT>(5);
+    RegisterGame<frmDisplayPR, frmGamesPR>(6);
     RegisterForm<frmClockGames>();
     RegisterForm<frmDisplayClock>();
     RegisterHelpForm();

@@ -1,0 +1,14 @@
+#include "games/party/PracticeState.h"
+
+namespace {
+PracticeState& instance() {
+    static PracticeState state;
+    return state;
+}
+}  // namespace
+
+PracticeState& PR = instance();
+
+void resetPracticeState() {
+    PR = PracticeState{};
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Whole Practice games through the real forms: the game menu's button opens the set-up
+// form, Play runs the game, computers throw by simulation and the board's keys arrive at
+// the throw prompt for the humans; the time scale removes the waiting.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringList>
+
+#include "core/Dialogs.h"
+#include "core/GameState.h"
+#include "core/SegmentCodes.h"
+#include "core/Statistics.h"
+#include "cricket/BoardRobot.h"
+#include "games/party/DisplayPR.h"
+#include "games/party/PracticeState.h"
+#include "games/party/SetupFormPR.h"
+#include "platform/Kit.h"
+#include "shell/GameOver.h"
+#include "shell/GameRegistry.h"
+#include "shell/GameSelect.h"
+#include "shell/MenuBar.h"
+#include "shell/Startup.h"
+#include "support/CoreTest.h"
+#include "support/LoopActions.h"
+
+namespace practice_test {
+
+using cricket_test::BoardRobot;
+namespace key = cricket_test::key;
+
+// The key of a segment code on the default board model (see the README's chart).
+inline int keyOf(const QString& code) {
+    static const int singles[20] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
+                                    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P'};
+    static const int doubles[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
+                                    'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
+    if (code == QLatin1String("S25")) return key::OuterBull;
+    if (code == QLatin1String("D25")) return key::InnerBull;
+    if (code == QLatin1String("SKIP")) return key::Skip;
+    const int n = code.right(2).toInt();
+    if (n < 1 || n > 20) return 0;
+    switch (code.at(0).toLatin1()) {
+        case 'S':
+            return singles[n - 1];
+        case 'D':
+            return doubles[n - 1];
+        case 'T':
+            return key::treble(n);
+    }
+    return 0;
+}
+
+// With PRACTICE_SCREENSHOTS set to a folder, the forms in their typical states are saved
+// there as PNG files.
+inline void save(kit::Form& form, const QString& name) {
+    const QString dir = qEnvironmentVariable("PRACTICE_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class PracticeGame : public testenv::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        resetPracticeState();
+        ClearRegistrations();
+        SetStartupObserver({});
+        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
+        writeBytes(QStringLiteral("game/names.txt"),
+                   "COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
+        RegisterGame<frmDisplayPR, frmGamesPR>(6);
+        kit::Forms::get<frmGameSelect>();
+        G.RemoveDartsDelay = 3;
+        G.CompShotDelay = 0;
+        G.CompShowHitMap = false;
+        ChooseGame(6);
+        ASSERT_NE(kit::Forms::find<frmGamesPR>(), nullptr);
+    }
+    void TearDown() override {
+        setConfirmDialog({});
+        ClearRegistrations();
+        CoreTest::TearDown();
+    }
+
+    static frmGamesPR& setup() { return *kit::Forms::find<frmGamesPR>(); }
+    static frmDisplayPR* board() { return kit::Forms::find<frmDisplayPR>(); }
+    static frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
+
+    static void choose(const QString& drill, const QStringList& names, bool doubleBull = false) {
+        frmGamesPR& f = setup();
+        f.comboBox(QStringLiteral("cmbGame")).setText(drill);
+        f.comboBox(QStringLiteral("cmbPlayers")).setText(QString::number(names.size()));
+        f.cmbPlayers_Click();
+        for (int i = 0; i < names.size(); ++i)
+            f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
+        f.checkBox(QStringLiteral("chkDoubleBull")).setValue(doubleBull ? 1 : 0);
+    }
+
+    // Leaves the game from the menu bar, confirmed, once `ready` holds.
+    void leaveWhen(std::function<bool()> ready) {
+        setConfirmDialog([] { G.DialogResult = true; });
+        when_.when(std::move(ready), [] {
+            kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
+        });
+    }
+
+    StatsTable statsOf(const QString& name) {
+        StatsTable t{};
+        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
+        return t;
+    }
+    bool hasStats(const QString& name) const {
+        return QFile::exists(StatsFile(name, G.StatsSeason));
+    }
+    int played(const char* file) {
+        int n = 0;
+        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
+        return n;
+    }
+    // The current target's code as the board shows it.
+    static QString shownTarget() {
+        return board() ? board()->label(QStringLiteral("labTarget"), 1).caption() : QString();
+    }
+
+    testenv::WhenReady when_;
+};
+
+}  // namespace practice_test
