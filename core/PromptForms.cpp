@@ -79,6 +79,7 @@ void frmKeyCheck::KeyCheck() {
     KeyHeld = false;
     KeyCaught = false;
     FlashRed = false;
+    watching_ = false;
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
     t.setEnabled(true);
@@ -98,6 +99,7 @@ void frmKeyCheck::Form_KeyDown(int keyCode, int /*shift*/) {
 }
 
 void frmKeyCheck::cancelCheck() {
+    watching_ = false;
     timer(QStringLiteral("tmrKeyCheck")).setEnabled(false);
     setBackColor(kDarkGrey);
     label(QStringLiteral("labStuck"), 1).setVisible(false);
@@ -115,9 +117,27 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
                          ? HeldKeyCode
                          : kit::HeldKeys::repeatingKey();
     KeyHeld = held != 0;
-    if (!KeyHeld) {
+    if (watching_) {
+        frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
+        if (!trap || !trap->visible() || (!KeyHeld && !kit::HeldKeys::anyHeld())) {
+            cancelCheck();  // a dart came, or the key is up: nothing to watch
+            return;
+        }
+        if (!KeyHeld) return;
+        // Its repeats prove it stuck: the warning takes the prompt's place.
+        watching_ = false;
+        trap->hide();
+        show();
+        setFocus();
+    } else if (!KeyHeld) {
         cancelCheck();
         kit::Forms::get<frmKeyTrap>().KeyTrap();
+        // The key of the last dart held on starts to repeat only after a pause longer
+        // than the check (the display server's repeat delay); keep looking until then.
+        if (kit::HeldKeys::anyHeld()) {
+            watching_ = true;
+            timer(QStringLiteral("tmrKeyCheck")).setEnabled(true);
+        }
         return;
     }
     HeldKeyCode = held;

@@ -30,6 +30,9 @@ private:
     bool KeyCaught = false;
     bool FlashRed = false;
     bool inKeyDown_ = false;
+    // "THROW DART" is up while a key that went down before the check, and has not come
+    // up, has not repeated yet: the ticks go on until it repeats (stuck) or is up.
+    bool watching_ = false;
 };
 
 // "THROW DART": the next key that goes down (but Num Lock and Caps Lock) is the dart.

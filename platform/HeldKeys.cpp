@@ -121,6 +121,16 @@ int HeldKeys::repeatingKey() {
     return first;
 }
 
+bool HeldKeys::anyHeld() {
+    State& s = state();
+    for (auto it = s.held.begin(); it != s.held.end();) {
+        const int key = it->first;
+        ++it;  // heldNow may erase the entry just passed
+        if (s.heldNow(key)) return true;
+    }
+    return false;
+}
+
 void HeldKeys::clear() {
     State& s = state();
     s.held.clear();

@@ -26,6 +26,8 @@ public:
     // A key that is held and has repeated since its key-down, the one that went down
     // first; 0 when none has.
     static int repeatingKey();
+    // Some key is held, repeated or not.
+    static bool anyHeld();
     // Forgets every key (a test starts with none down).
     static void clear();
 };

@@ -2,6 +2,7 @@
 // prompt forms; the remove-darts panel; pauses and random draws.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QtTest/QTest>
 #include <cmath>
@@ -212,6 +213,70 @@ TEST_F(DartWait, AKeyHeldFromBeforeTheCheckIsStuckUntilItComesUp) {
         EXPECT_FALSE(promptWhileHeld);
         EXPECT_EQ(G.DartInput.SegmentCode, "S13");
         EXPECT_EQ(G.GameStats(2, 0, 2), 1);  // one dart: the held key scored nothing
+    }
+}
+
+// The key of a dart held on into the next dart's check: the display server starts to
+// repeat a key only after a pause longer than the check, so the check's tick finds it
+// down but not yet repeating, and "THROW DART" comes up. Once the key repeats it is stuck
+// and the warning takes the prompt's place until it comes up; if its key-up went astray
+// and it never repeats, the prompt simply stays. It never scores a second dart.
+TEST_F(DartWait, TheKeyOfTheLastDartHeldOnIsStuckOnceItRepeats) {
+    struct Case {
+        const char* what;
+        bool repeats;
+    };
+    const Case cases[] = {{"held on: repeats after a pause", true},
+                          {"its key-up went astray: no repeats", false}};
+    kit::Clock::setTimeScale(10);  // a check of 50 ms, over before the key repeats
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetGameState();
+        kit::Forms::destroyAll();
+        kit::HeldKeys::clear();
+        setUpBoard();
+        sounds().clear();
+
+        G.DartNumber = 1;
+        KeyScript first({onThrowPrompt([] { TestBoard::keyDown(kS12); })});
+        WaitForDart();
+        ASSERT_FALSE(first.stuck());
+        ASSERT_EQ(G.DartInput.SegmentCode, "S12");
+
+        bool held = true;
+        QElapsedTimer sinceDown;
+        sinceDown.start();
+        QTimer repeats;
+        repeats.setInterval(3);
+        QObject::connect(&repeats, &QTimer::timeout, [&] {
+            if (held && c.repeats && sinceDown.elapsed() >= 300) TestBoard::repeat(kS12);
+        });
+        repeats.start();
+
+        G.DartNumber = 2;
+        QString shown;
+        bool promptWhileStuck = false;
+        std::vector<KeyScript::Step> steps;
+        if (c.repeats) {
+            steps.push_back({[&] { return played("siren.wav") >= 2; },
+                             [&] {
+                                 shown = check().label("labStuck", 2).caption();
+                                 promptWhileStuck = kit::Forms::find<frmKeyTrap>()->visible();
+                                 held = false;
+                                 TestBoard::keyUp(kS12);
+                             }});
+        } else {
+            steps.push_back({[&] { return sinceDown.elapsed() >= 1500; }, [] {}});
+        }
+        steps.push_back(tapAtPrompt(kS13));
+        KeyScript script(std::move(steps));
+        WaitForDart();
+        ASSERT_FALSE(script.stuck());
+        EXPECT_EQ(shown, c.repeats ? "S12" : "");
+        EXPECT_FALSE(promptWhileStuck);
+        EXPECT_EQ(played("siren.wav") > 0, c.repeats);
+        EXPECT_EQ(G.DartInput.SegmentCode, "S13");
+        EXPECT_EQ(G.GameStats(1, 0, 2), 2);  // the held key scored its own dart only
     }
 }
 
