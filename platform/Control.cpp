@@ -226,7 +226,7 @@ void Control::setAlignment(int a) {
 
 void Control::setFocus() {
     if (!widget_) return;
-    widget_->window()->activateWindow();
+    FormWindow::requestActivation(widget_->window());
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -28,16 +29,47 @@ FormWindow::FormWindow(Form* form) : form_(form) {
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+namespace {
+QPointer<FormWindow>& lastAskedForActivation() {
+    static QPointer<FormWindow> window;
+    return window;
+}
+}  // namespace
+
+void FormWindow::requestActivation() {
+    activationAsked_ = true;
+    lastAskedForActivation() = this;
+    activateWindow();
+}
+
+void FormWindow::requestActivation(QWidget* window) {
+    if (auto* form = dynamic_cast<FormWindow*>(window))
+        form->requestActivation();
+    else if (window)
+        window->activateWindow();
+}
+
 bool FormWindow::event(QEvent* e) {
+    const bool activated = e->type() == QEvent::WindowActivate;
+    // Only the answer to one of our own requests is handed on: a window the user
+    // activates (a click) keeps the activation.
+    const bool answersRequest = activated && activationAsked_;
+    if (activated) activationAsked_ = false;
     if (!form_->silenced()) {
-        if (e->type() == QEvent::WindowActivate) {
+        if (activated) {
             form_->Form_Activate();
         } else if (e->type() == QEvent::WindowDeactivate) {
             form_->Form_Deactivate();
             if (!form_->silenced()) form_->Form_LostFocus();
         }
     }
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    // Read after Form_Activate, which may itself have asked for another window.
+    FormWindow* wanted = lastAskedForActivation();
+    if (answersRequest && wanted && wanted != this && wanted->isVisible() &&
+        !wanted->isActiveWindow())
+        wanted->activateWindow();
+    return handled;
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
@@ -194,7 +226,7 @@ void Form::show() {
     if (!loaded_) return;
     window_->show();
     window_->raise();
-    window_->activateWindow();
+    window_->requestActivation();
 }
 
 void Form::hide() {
@@ -215,7 +247,7 @@ bool Form::enabled() const {
 
 void Form::setFocus() {
     if (!loaded_) return;
-    window_->activateWindow();
+    window_->requestActivation();
     QWidget* target = window_->focusWidget();
     if (!target || !target->isVisible() || !target->isEnabled() || target == window_.get()) {
         target = nullptr;

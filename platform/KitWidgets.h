@@ -56,6 +56,14 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form* form);
 
+    // Activates the window, or `window` when it is a form's. The window system may answer
+    // an activation late, after a later request for another window was answered: X11
+    // activates a window only once it is mapped, so a form shown just before the prompt
+    // is focused would take the keys. Such a late answer is handed on to the window asked
+    // for last.
+    void requestActivation();
+    static void requestActivation(QWidget* window);
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
@@ -71,6 +79,7 @@ private:
     bool keyIsForForm() const;
     Form* form_;
     bool pressed_ = false;
+    bool activationAsked_ = false;  // asked for and not yet answered
 };
 
 int shiftState(Qt::KeyboardModifiers m);

@@ -601,6 +601,69 @@ TEST_F(MenuBarTest, OptionsOpenTheRegisteredHubOverTheSuspendedGame) {
     EXPECT_EQ(1, g_log.completed);
 }
 
+// Holds back the activation of a window, as X11 does for a window that is not mapped yet,
+// and delivers it when asked: after the activations asked for later.
+class LateActivation : public QObject {
+public:
+    explicit LateActivation(QWidget* window) : window_(window) {
+        window_->installEventFilter(this);
+    }
+    void deliver() {
+        window_->removeEventFilter(this);
+        window_->activateWindow();
+    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::WindowActivate;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// Every way back into the game (help's BACK, the options hub's RETURN, a refused question)
+// shows the bar before it focuses the prompt; the bar's activation arriving last must not
+// take the darts.
+TEST_F(MenuBarTest, ALateActivationOfTheBarLeavesTheKeysWithTheThrowPrompt) {
+    g_script.darts = 1;
+    RegisterForm<NamedForm<kOptions>>();
+    struct Way {
+        const char* name;
+        std::function<void()> open, back;
+    };
+    const std::vector<Way> ways = {
+        {"help", [this] { bar().button(QStringLiteral("cmdHelp")).click(); },
+         [] { kit::Forms::find<frmHelp>()->cmdBack_Click(); }},
+        {"options", [this] { bar().button(QStringLiteral("cmdOptions")).click(); },
+         [] {
+             ResumeSuspendedGame();
+             kit::Forms::unload(form("frmOptions"));
+         }},
+        {"refused question", [] {},
+         [this] {
+             answer_ = false;
+             bar().button(QStringLiteral("cmdBackGames")).click();
+         }},
+    };
+    when([] { return promptUp(1); },
+         [&] {
+             for (const Way& way : ways) {
+                 SCOPED_TRACE(way.name);
+                 way.open();
+                 kit::Wait::pumpPending();
+                 LateActivation late(bar().window());
+                 way.back();
+                 kit::Wait::pumpPending();
+                 late.deliver();
+                 kit::Wait::pumpPending();
+                 EXPECT_TRUE(form("frmKeyTrap")->hasFocus());
+             }
+             throwDart();
+         });
+    setup().CmdPlay_Click();
+    EXPECT_EQ(1, g_log.completed);
+    EXPECT_EQ(1, g_log.darts);
+}
+
 TEST_F(MenuBarTest, ALogoOrBarClickGivesTheFocusBackToTheGame) {
     g_script.darts = 1;
     when([] { return promptUp(1); },
