@@ -65,10 +65,9 @@ def field():
             body += rect(40 + 40 * k, 0, 40, h, fill=GRASS_DARK)
     body += rect(0, 0, 40, h, fill="#a01818")
     body += rect(440, 0, 40, h, fill="#1830a0")
-    body += text(20, 110, 18, "HOME", anchor="middle", fill=WHITE) \
-        .replace('<text ', '<text transform="rotate(-90 20 110)" ')
-    body += text(460, 110, 18, "AWAY", anchor="middle", fill=WHITE) \
-        .replace('<text ', '<text transform="rotate(90 460 110)" ')
+    # The end zones carry no team names: the teams may be named anything.
+    for x in (20, 460):
+        body += ball(x, 110, 26, 90, laces=False)
     body += rect(1, 1, w - 2, h - 2, stroke=WHITE, width=2)
     for k in range(11):
         x = 40 + 40 * k
@@ -175,8 +174,8 @@ def referee(left_arm, right_arm, caption, colour=BLACK, extra=""):
     body = rect(0, 0, w, h, fill=WHITE)
     cx, shoulder_y = 112, 62
     # legs
-    body += line(104, 120, 98, 152, BLACK, 7)
-    body += line(120, 120, 126, 152, BLACK, 7)
+    body += line(104, 120, 98, 144, BLACK, 7)
+    body += line(120, 120, 126, 144, BLACK, 7)
     # shirt with stripes
     body += rect(96, 56, 32, 66, fill=WHITE, stroke=BLACK, width=2, rx=4)
     for x in (102, 110, 118):
@@ -192,19 +191,21 @@ def referee(left_arm, right_arm, caption, colour=BLACK, extra=""):
         body += line(sx, shoulder_y, ex, ey, BLACK, 6)
         body += circle(ex, ey, 4, fill="#f0c8a0")
     body += extra
-    body += text(w / 2, 174, 18, caption, fill=colour)
+    body += text(w / 2, 164, 18, caption, fill=colour)
     return svg(w, h, body)
 
 
 # -- the picture pop-up: 480 x 276 pixels ----------------------------------------------------
 
 def banner(words, team, size=60, art=""):
+    """The play's word at the top and its art in the strip below; the pop-up's two
+    caption lines cover the lower part."""
     w, h = 480, 276
     colour = TEAM.get(team, "#202020")
     body = rect(0, 0, w, h, fill=BLACK)
     body += rect(4, 4, w - 8, h - 8, fill=colour, stroke=WHITE, width=4, rx=16)
     body += art
-    body += text(w / 2, 120, size, words, stroke=BLACK, stroke_width=2)
+    body += text(w / 2, 28 + size * 0.75, size, words, stroke=BLACK, stroke_width=2)
     return svg(w, h, body)
 
 
@@ -219,29 +220,30 @@ def burst(cx, cy, r, colour=YELLOW):
 
 def touchdown(away=False):
     team = 2 if away else 1
-    art = burst(240, 96, 140, "#ffd040") + ball(240, 200, 90, -20)
-    return banner("TOUCHDOWN!", team, 58, art)
+    art = burst(240, 72, 96, "#ffd040") + ball(240, 124, 56, -20)
+    return banner("TOUCHDOWN!", team, 56, art)
 
 
 def safety(team):
-    art = ball(240, 200, 70, 10)
+    art = ""
     for k in range(-2, 3):
-        art += svgkit.line(240 + 60 * k, 150, 240 + 60 * k, 250, WHITE, 3)
-    return banner("SAFETY!", team, 64, art)
+        art += svgkit.line(240 + 60 * k, 96, 240 + 60 * k, 150, WHITE, 3)
+    art += ball(240, 124, 50, 10)
+    return banner("SAFETY!", team, 60, art)
 
 
 def fumble(team):
     art = ""
-    for k, (x, y, a) in enumerate(((120, 200, 30), (240, 180, 120), (360, 210, 240))):
-        art += ball(x, y, 60 - 10 * k, a)
-    return banner("FUMBLE!", team, 64, art)
+    for k, (x, y, a) in enumerate(((150, 126, 30), (240, 118, 120), (330, 130, 240))):
+        art += ball(x, y, 44 - 6 * k, a)
+    return banner("FUMBLE!", team, 60, art)
 
 
 def intercept(team):
-    art = path("M60,220 Q240,120 420,220", stroke=WHITE, width=4)
-    art += ball(300, 170, 60, 20)
-    art += circle(300, 170, 44, stroke=YELLOW, width=5)
-    return banner("PICKED OFF!", team, 54, art)
+    art = path("M60,146 Q240,86 420,146", stroke=WHITE, width=4)
+    art += ball(300, 120, 40, 20)
+    art += circle(300, 120, 28, stroke=YELLOW, width=4)
+    return banner("PICKED OFF!", team, 52, art)
 
 
 def coin(face):
@@ -249,9 +251,9 @@ def coin(face):
     body = rect(0, 0, w, h, fill=BLACK)
     body += rect(4, 4, w - 8, h - 8, fill="#303030", stroke=WHITE, width=4, rx=16)
     if face == "flip":
-        body += text(w / 2, 70, 40, "COIN TOSS")
-        body += circle(240, 170, 60, fill="#c0c0c0", stroke="#808080", width=6)
-        body += text(240, 186, 44, "?", fill="#606060")
+        # The captions go above and below; the flying coin arcs over this one.
+        body += circle(240, 140, 44, fill="#c0c0c0", stroke="#808080", width=6)
+        body += text(240, 156, 40, "?", fill="#606060")
     else:
         body += circle(240, 138, 90, fill="#d4b040", stroke="#806010", width=8)
         if face == "heads":
@@ -267,10 +269,12 @@ def halftime(k):
     the field crew."""
     w, h = 480, 276
     body = rect(0, 0, w, h, fill="#1a1a3a")
-    body += rect(0, 190, w, h - 190, fill=GRASS)
+    body += rect(0, 140, w, h - 140, fill=GRASS)
+    # Drawn 50 pixels up: the pop-up's caption line covers the bottom.
+    body += '<g transform="translate(0,-50)">\n'
     if k == 0:
-        body += rect(140, 40, 200, 110, fill=BLACK, stroke=GOLD, width=6, rx=8)
-        body += text(240, 110, 44, "HALF", fill=GOLD)
+        body += rect(140, 70, 200, 110, fill=BLACK, stroke=GOLD, width=6, rx=8)
+        body += text(240, 140, 44, "HALF", fill=GOLD)
     elif k == 1:
         for i in range(7):
             x = 60 + 60 * i
@@ -280,13 +284,13 @@ def halftime(k):
     elif k == 2:
         for row in range(4):
             for i in range(16):
-                body += circle(16 + 30 * i + 15 * (row % 2), 60 + 34 * row, 11,
+                body += circle(16 + 30 * i + 15 * (row % 2), 90 + 34 * row, 11,
                                fill=[RED, BLUE, WHITE, YELLOW][(i + row) % 4])
     elif k == 3:
-        body += rect(60, 40, 360, 150, fill="#205020", stroke=WHITE, width=4)
+        body += rect(60, 70, 360, 150, fill="#205020", stroke=WHITE, width=4)
         for i in range(5):
-            body += text(110 + 60 * i, 100 + 20 * (i % 2), 30, "X" if i % 2 else "O")
-        body += path("M120,160 Q240,60 380,140", stroke=YELLOW, width=4)
+            body += text(110 + 60 * i, 130 + 20 * (i % 2), 30, "X" if i % 2 else "O")
+        body += path("M120,190 Q240,90 380,170", stroke=YELLOW, width=4)
     else:
         for i in range(3):
             x = 100 + 140 * i
@@ -294,6 +298,7 @@ def halftime(k):
             body += circle(x - 16, 204, 8, fill=BLACK)
             body += circle(x + 16, 204, 8, fill=BLACK)
         body += svgkit.line(20, 240, 460, 240, WHITE, 4)
+    body += "</g>\n"
     return svg(w, h, body)
 
 

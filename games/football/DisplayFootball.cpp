@@ -46,12 +46,13 @@ void addTeams(kit::Form& f) {
     for (int t = 1; t <= 2; ++t) {
         const double left = kPanelLeft[t];
         border(f, QStringLiteral("bdrTeam"), t, left - 10, 56, 236, 168, kTeamColour[t]);
+        // Inside the border's rounded corners.
         kit::Frame& team =
-            f.addFrame(QStringLiteral("fraTeam"), t).at(left, 64, 216, 152).back(kPanel);
+            f.addFrame(QStringLiteral("fraTeam"), t).at(left + 4, 70, 208, 140).back(kPanel);
         team.setBorderStyle(0);
-        caption(f, QStringLiteral("labTeam"), t, &team, 4, 4, 208, 36,
+        caption(f, QStringLiteral("labTeam"), t, &team, 0, 0, 208, 36,
                 t == 1 ? QStringLiteral("HOME") : QStringLiteral("AWAY"), arial, 20, 0x808080);
-        caption(f, QStringLiteral("labScore"), t, &team, 4, 44, 208, 100, QStringLiteral("0"),
+        caption(f, QStringLiteral("labScore"), t, &team, 0, 38, 208, 100, QStringLiteral("0"),
                 QStringLiteral("Arial Black"), 54, 0xC0C0C0);
     }
 }
@@ -83,7 +84,7 @@ void addField(kit::Form& f) {
         .setBorderWidth(3);
     const QString arial = QStringLiteral("Arial");
     caption(f, QStringLiteral("labDnPos"), -1, nullptr, 344, 384, 320, 32,
-            QStringLiteral("1st && 50"), arial, 18, 0x0000FF);
+            QStringLiteral("1st & 50"), arial, 18, 0x0000FF);
     for (int t = 1; t <= 2; ++t) {
         const double side = t == 1 ? 270 : 698;
         f.addImage(QStringLiteral("imgPoss"), t)
@@ -130,11 +131,11 @@ void addDarts(kit::Form& f) {
             .setPicture(QStringLiteral("football/dart_cover"));
     }
     border(f, QStringLiteral("bdrCum"), -1, 544, 576, 196, 124, kWhite);
-    kit::Frame& cum = f.addFrame(QStringLiteral("fraCum")).at(554, 584, 176, 108).back(kPanel);
+    kit::Frame& cum = f.addFrame(QStringLiteral("fraCum")).at(558, 588, 168, 100).back(kPanel);
     cum.setBorderStyle(0);
-    caption(f, QStringLiteral("labCumCaption"), -1, &cum, 0, 2, 176, 24,
+    caption(f, QStringLiteral("labCumCaption"), -1, &cum, 0, 0, 168, 24,
             QStringLiteral("CUMULATIVE"), QStringLiteral("Arial"), 12, kWhite);
-    caption(f, QStringLiteral("labCum"), -1, &cum, 0, 30, 176, 72, QStringLiteral("0"),
+    caption(f, QStringLiteral("labCum"), -1, &cum, 0, 26, 168, 72, QStringLiteral("0"),
             QStringLiteral("Arial Black"), 36, kYellow);
 }
 
@@ -209,6 +210,8 @@ void addBanners(kit::Form& f) {
                 236, 40, QString::fromLatin1(b.text), QStringLiteral("Arial Black"), b.size,
                 kYellow)
             .show(false);
+    // The hint is a sentence: a plain face keeps it on one line.
+    f.label(QStringLiteral("labFGSelect")).setFontName(QStringLiteral("Arial"));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "games/football/FourthDownForm.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 
 #include "core/GameState.h"
@@ -99,20 +100,32 @@ frm4down::frm4down() : Form(QString::fromLatin1(kName)) {
         .text(QStringLiteral("Use \"BACK\"") + gap + QStringLiteral("Button,") + gap +
               QStringLiteral(", or Click to Toggle"))
         .setFontBold(false);
+    // The board's buttons sit in the gaps the blanks leave, wherever the font puts them.
+    auto gapCentre = [this](const char* note, const QString& before) {
+        const kit::Label& l = label(QString::fromLatin1(note));
+        const QFontMetrics m(kit::toQFont(l.font()));
+        const double px =
+            m.horizontalAdvance(before) + m.horizontalAdvance(QString(11, QLatin1Char(' '))) / 2.0;
+        return l.left() + px * 15;
+    };
+    const double skip = gapCentre("labSkipNote", QStringLiteral("Use \"SKIP\""));
     addShape(QStringLiteral("Shape2"))
-        .at(1380, 2430, 300, 300)
+        .at(skip - 150, 2430, 300, 300)
         .setShape(kit::ShapeCircle)
         .setBorderColor(0x000000)
         .setFillColor(kRed)
         .setFillStyle(0);
+    const double back = gapCentre("labBackNote", QStringLiteral("Use \"BACK\""));
     addShape(QStringLiteral("Shape3"))
-        .at(1340, 2910, 420, 300)
+        .at(back - 210, 2910, 420, 300)
         .setShape(kit::ShapeOval)
         .setBorderColor(0x000000)
         .setFillColor(0x00FFFF)
         .setFillStyle(0);
     // A left and a right arrow in the second gap.
-    const double y = 3060, l = 2760, r = 3660;
+    const double mid =
+        gapCentre("labBackNote", QStringLiteral("Use \"BACK\"") + gap + QStringLiteral("Button,"));
+    const double y = 3060, l = mid - 420, r = mid + 420;
     const double lines[6][4] = {{l, y, l + 330, y},      {l, y, l + 120, y - 90},
                                 {l, y, l + 120, y + 90}, {r - 330, y, r, y},
                                 {r, y, r - 120, y - 90}, {r, y, r - 120, y + 90}};

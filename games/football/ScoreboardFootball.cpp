@@ -230,8 +230,7 @@ void ShowFootballDart() {
     kit::Line& ball = f.line(QStringLiteral("PossLine"));
     ball.setPoints(x, ball.y1(), x, ball.y2());
     kit::Label& downAndDistance = f.label(QStringLiteral("labDnPos"));
-    // "&&" shows as one "&" in a label.
-    downAndDistance.setCaption(FB.DownText + QStringLiteral(" && ") +
+    downAndDistance.setCaption(FB.DownText + QStringLiteral(" & ") +
                                QString::number(G.DistanceToGoal));
 
     const int own = FB.OffenseTeam, other = OtherTeam(own);

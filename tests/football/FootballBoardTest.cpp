@@ -101,7 +101,7 @@ TEST_F(FootballBoardTest, PossessionGameShowsItsMarkersAndTheTurn) {
     EXPECT_TRUE(f.image(QStringLiteral("imgDefense"), 2).visible());
     EXPECT_FALSE(f.image(QStringLiteral("imgOffense"), 1).visible());
     EXPECT_EQ(f.line(QStringLiteral("PossLine")).x1(), 384);
-    EXPECT_EQ(caption("labDnPos"), QStringLiteral("1st && 200"));
+    EXPECT_EQ(caption("labDnPos"), QStringLiteral("1st & 200"));
 
     // Team 2 with the ball at 120 on 3rd down, possession 2: blue, team 1's marker spent.
     FB.OffenseTeam = 2;
@@ -114,7 +114,7 @@ TEST_F(FootballBoardTest, PossessionGameShowsItsMarkersAndTheTurn) {
     G.DartInput.SegmentCode = QStringLiteral("T20");
     G.DartInput.Number = 20;
     ShowFootballDart();
-    EXPECT_EQ(caption("labDnPos"), QStringLiteral("3rd && 120"));
+    EXPECT_EQ(caption("labDnPos"), QStringLiteral("3rd & 120"));
     EXPECT_EQ(f.label(QStringLiteral("labDnPos")).foreColor(), 0xFF0000u);
     EXPECT_EQ(f.label(QStringLiteral("labposT2"), 2).foreColor(), 0xFFFFu);
     EXPECT_EQ(f.label(QStringLiteral("labposT1"), 2).foreColor(), 0x808080u);
