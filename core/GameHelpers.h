@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "platform/Colors.h"
 
 // Small helpers several games share; all work on the shared state (G).
 
@@ -22,3 +25,8 @@ void InitBoardNeighbours();
 // Left and Top in pixels of the goal-post pop-up). Reading stops at the first error;
 // entries not read keep their values.
 void LoadKickPaths();
+
+// The celebration colours in their order (red, orange, yellow, green, cyan, blue, magenta,
+// white): game-over and celebration flashes step through them one colour per FlashTick.
+constexpr std::array<kit::BgrColor, 8> FlashColourCycle = {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00,
+                                                           0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};

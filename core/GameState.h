@@ -184,6 +184,15 @@ struct GameState {
     int16 RoundsInGame = 0;
     bool TurnEndsEarly = false;
 
+    // Under/Over
+    Arr<int16, 8> LivesLeft;
+    Arr<bool, 8> UOEliminated;
+    Arr<int16, 8> PreviousTarget;
+    bool UnderFailed = false;
+    bool OverFailed = false;
+    Arr2<int16, 100, 8> LivesHist;
+    Arr2<bool, 100, 8> EliminatedHist;
+
     // Hunting
     Arr<int16, 8> Kills;
     bool BounceBack = false;

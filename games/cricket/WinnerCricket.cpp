@@ -1,3 +1,4 @@
+#include "core/GameHelpers.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "games/cricket/DisplayCricket.h"
@@ -6,12 +7,6 @@
 #include "games/cricket/ScoreboardCricket.h"
 #include "platform/Kit.h"
 #include "shell/GameOver.h"
-
-namespace {
-// The winner flashes through these, one colour a tick, and ends in white.
-constexpr kit::BgrColor kFlashColours[8] = {0xFF,     0x80FF,   0xFFFF,   0xFF00,
-                                           0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
-}  // namespace
 
 void ShowCricketWinner(int16 winner) {
     RecordGameEndStats();
@@ -27,7 +22,7 @@ void ShowCricketWinner(int16 winner) {
         timer.setEnabled(true);
         G.FlashTick = false;
         for (int pass = 0; pass < 3; ++pass) {
-            for (kit::BgrColor c : kFlashColours) {
+            for (kit::BgrColor c : FlashColourCycle) {
                 if (G.TeamPlay) {
                     board->shape(QStringLiteral("bdrPlayer"), winner).setBorderColor(c);
                     if (partner)

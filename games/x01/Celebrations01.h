@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "core/GameHelpers.h"
 #include "platform/Colors.h"
 
 // The '01 celebrations and animations on the scoreboard. Every step waits for a tick of
@@ -10,8 +11,7 @@
 namespace x01 {
 
 // The eight celebration colours, one per tick of the 100 ms timer.
-constexpr std::array<kit::BgrColor, 8> FlashColourCycle = {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00,
-                                                          0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+using ::FlashColourCycle;
 
 enum class Celebration { None, BlackHat, HatTrick, LowTon, HighTon, Ton80 };
 // The celebration of a turn that scored `turnTotal` with `bulls` bulls, `doubleBulls` of
