@@ -1,11 +1,9 @@
 #include "games/football/DisplayFootball.h"
 
 #include "core/GameState.h"
-#include "core/PromptForms.h"
 #include "games/football/PopUpsFootball.h"
 #include "games/football/StateFootball.h"
 #include "platform/Kit.h"
-#include "shell/MenuBar.h"
 
 using namespace fbboard;
 
@@ -15,7 +13,6 @@ constexpr kit::BgrColor kYellow = 0x00FFFF;
 constexpr kit::BgrColor kPanel = 0x202020;
 constexpr kit::BgrColor kTeamColour[3] = {0, 0x0000FF, 0xFF0000};
 constexpr double kPanelLeft[3] = {0, 26, 762};  // odd / even players
-constexpr double kPanelTop[5] = {0, 237, 341, 445, 549};
 constexpr double kBannerLeft[3] = {0, 16, 752};
 
 kit::Label& caption(kit::Form& f, const QString& name, int index, kit::Control* in, double l,
@@ -57,20 +54,17 @@ void addTeams(kit::Form& f) {
     }
 }
 
-void addPlayers(kit::Form& f) {
+// The family's panels, in pixels; each border in its team's colour.
+constexpr PlayerPanelLayout kPanels = {216, 54, 26, 762, {237, 341, 445, 549},
+                                       237, 65, 16, 752, {232, 336, 440, 544}};
+
+void addPlayers(frmDisplayFB& f) {
+    f.addPlayerPanels(kPanels);
     for (int p = 1; p <= 8; ++p) {
         const int side = p % 2 == 1 ? 1 : 2;
-        const double top = kPanelTop[(p + 1) / 2];
-        border(f, QStringLiteral("bdrPlayer"), p, kPanelLeft[side] - 10, top - 5, 237, 65,
-               kTeamColour[side])
-            .show(false);
-        kit::Frame& frame = f.addFrame(QStringLiteral("fraPlayer"), p)
-                                .at(kPanelLeft[side], top, 216, 54)
-                                .back(kPanel);
-        frame.setBorderStyle(0);
-        frame.setVisible(false);
-        caption(f, QStringLiteral("labName"), p, &frame, 6, 10, 204, 34,
-                QStringLiteral("PLAYER %1").arg(p), QStringLiteral("Arial"), 18, 0x808080);
+        f.shape(QStringLiteral("bdrPlayer"), p).setBorderColor(kTeamColour[side]);
+        caption(f, QStringLiteral("labName"), p, &f.frame(QStringLiteral("fraPlayer"), p), 6, 10,
+                204, 34, QStringLiteral("PLAYER %1").arg(p), QStringLiteral("Arial"), 18, 0x808080);
     }
 }
 
@@ -215,52 +209,20 @@ void addBanners(kit::Form& f) {
 }
 }  // namespace
 
-frmDisplayFB::frmDisplayFB() : Form(QString::fromLatin1(kName)) {
-    setBorderStyle(kit::BorderStyle::FixedDialog);
-    setShowInTaskbar(false);
-    setScalePixels(true);
-    setBackColor(0x808080);
-    move(0, 0, 15135, 10980);
-
+frmDisplayFB::frmDisplayFB()
+    : ScoreboardFamilyForm(
+          {QString::fromLatin1(kName), 0x808080, 15135, 10980, true, true, true, true}) {
     addField(*this);
     addTeams(*this);
     addPlayers(*this);
     addClockAndMarkers(*this);
     addDarts(*this);
     addBanners(*this);
-
-    // Round the throw prompt; its load places it.
-    addShape(QStringLiteral("bdrKeyTrap"))
-        .at(330, 458, 340, 50)
-        .setShape(kit::ShapeRoundedRectangle)
-        .setBorderColor(kWhite)
-        .setBorderWidth(6)
-        .setFillColor(0x202020)
-        .setFillStyle(0);
-
-    auto tick = [this](const char* name, int ms, bool& flag) {
-        kit::Timer& t = addTimer(QString::fromLatin1(name)).setInterval(ms);
-        t.setEnabled(false);
-        t.onTimer = [&flag] { flag = true; };
-    };
-    tick("tmrFlash100", 100, G.FlashTick);
-    tick("tmrFlash5", 1, G.Flash5Tick);
-    tick("tmrFlash300", 300, G.Flash300Tick);
 }
 
-void frmDisplayFB::Form_Load() {
-    setPosition(G.GameAreaLeft, G.GameAreaTop);
-}
-
-void frmDisplayFB::Form_Activate() {
+void frmDisplayFB::showPopUpsOnActivate() {
     if (FB.FieldGoalTry || G.ExtraPointPending)
         if (frmGoalPost* post = kit::Forms::find<frmGoalPost>()) post->show();
     if (G.ExtraPointPending)
         if (frmRef* ref = kit::Forms::find<frmRef>()) ref->show();
-    kit::Forms::get<frmMenuBar>().show();
-    if (G.GameOverShowing) {
-        if (kit::Form* over = kit::Forms::find(QStringLiteral("frmGameOver"))) over->setFocus();
-        return;
-    }
-    RefocusDartPrompt();
 }

@@ -1,20 +1,20 @@
 #pragma once
-#include "platform/Form.h"
+#include "shell/ScoreboardFamily.h"
 
 // The Football scoreboard: the field with the ball line, both teams with their scores and
 // players, the down and distance, who attacks, the defensive targets, the turn's darts
 // and running total, the game clock (time game) or the possession markers (possession
 // game), and the banners of the plays. It draws in pixels; the game code reaches its
 // controls by name.
-class frmDisplayFB : public kit::Form {
+class frmDisplayFB : public ScoreboardFamilyForm {
 public:
     static constexpr const char* kName = "frmDisplayFB";
     frmDisplayFB();
-    void Form_Load() override;
-    // Shows the goal posts again while a field goal or a conversion is pending (and the
-    // referee while a conversion is), then the menu bar, and gives the focus to the
-    // game-over box while it is up, else to the prompt that is up.
-    void Form_Activate() override;
+
+protected:
+    // Resuming shows the goal posts again while a field goal or a conversion is pending,
+    // and the referee while a conversion is.
+    void showPopUpsOnActivate() override;
 };
 
 // Places in pixels, shared by the layout, the drawing routines and their tests.

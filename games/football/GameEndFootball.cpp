@@ -16,27 +16,20 @@
 namespace {
 constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr kit::BgrColor kYellow = 0x00FFFF;
-// The winner flashes through these, one colour a tick, and ends in white.
-constexpr kit::BgrColor kFlashColours[8] = {0xFF,     0x80FF,   0xFFFF,   0xFF00,
-                                            0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
 constexpr double kGameOverHeight = 9255;
 
 void flashWinner(int team) {
     QPointer<frmDisplayFB> board = FootballBoard();
     if (!board) return;
     board->setFocus();
-    board->timer(QStringLiteral("tmrFlash100")).setEnabled(true);
+    ScoreboardTimer(QStringLiteral("tmrFlash100"), true);
     G.FlashTick = false;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (kit::BgrColor c : kFlashColours) {
-            board->shape(QStringLiteral("bdrTeam"), team).setBorderColor(c);
-            board->label(QStringLiteral("labScore"), team).setForeColor(c);
-            board->label(QStringLiteral("labTeam"), team).setForeColor(c);
-            // An abandoned game unwinds from this wait before the board is touched again.
-            kit::Wait::gameWaitUntil([] { return G.FlashTick; });
-            G.FlashTick = false;
-        }
-    }
+    // The wait between colours unwinds an abandoned game before the board is touched again.
+    FlashColourSteps([&](kit::BgrColor c) {
+        board->shape(QStringLiteral("bdrTeam"), team).setBorderColor(c);
+        board->label(QStringLiteral("labScore"), team).setForeColor(c);
+        board->label(QStringLiteral("labTeam"), team).setForeColor(c);
+    });
 }
 
 void fillMvpBox(frmGameOver& over, int team) {

@@ -149,11 +149,9 @@ void InitFootballDisplay() {
         f.label(QStringLiteral("labTeam"), t).setCaption(FB.TeamName[t]);
         f.label(QStringLiteral("labScore"), t).setCaption(QString::number(G.TeamScore[t]));
     }
-    for (int p = 1; p <= G.NumPlayers; ++p) {
-        f.frame(QStringLiteral("fraPlayer"), p).setVisible(true);
-        f.shape(QStringLiteral("bdrPlayer"), p).setVisible(true);
+    f.showPlayerPanels(G.NumPlayers);
+    for (int p = 1; p <= G.NumPlayers; ++p)
         f.label(QStringLiteral("labName"), p).setCaption(G.PlayerName[p]);
-    }
     f.line(QStringLiteral("PossLine"))
         .setPoints(384, kBallLineTop, 384, kBallLineBottom)
         .setBorderColor(kTeamColour[1]);
