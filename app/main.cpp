@@ -2,6 +2,8 @@
 
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
+#include "games/football/DisplayFootball.h"
+#include "games/football/SetupFormFootball.h"
 #include "games/x01/Display01.h"
 #include "games/x01/SetupForm01.h"
 #include "platform/Kit.h"
@@ -16,6 +18,7 @@ namespace {
 void registerForms() {
     RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
+    RegisterGame<frmDisplayFB, frmGamesFB>(3);
     RegisterHelpForm();
     RegisterForm<frmOptions>();
 }
