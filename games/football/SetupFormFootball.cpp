@@ -81,7 +81,6 @@ frmGamesFB::frmGamesFB() : SetupFamilyForm(footballSetupSpec()) {
         [this] { optTime_Click(); };
     option("optPoss", nullptr, 240, 2250, 3480, QStringLiteral("NUMBER OF POSSESSIONS")).onClick =
         [this] { optPoss_Click(); };
-    optionButton(name("optPoss")).setValue(true);
     addOptionCombo(name("cmbTime"), -1, 540, 2610, 1200,
                    {QStringLiteral("10:00"), QStringLiteral("15:00"), QStringLiteral("20:00"),
                     QStringLiteral("25:00")},
@@ -93,6 +92,8 @@ frmGamesFB::frmGamesFB() : SetupFamilyForm(footballSetupSpec()) {
         {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
          QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
         QStringLiteral("5"));
+
+    optionButton(name("optPoss")).setValue(true);
 
     // The two option buttons of the conversion choose between themselves only.
     addOptionCaption(name("labConvert"), -1, kRightColumn, 2730, 2700,
