@@ -241,11 +241,9 @@ void StartFootballTurn() {
 void PlayFootball() {
     ApplyShortGameSwitch(QStringLiteral("FB ShortGame"));
     InitFootballDisplay();
-    int carried = 0;  // players a level last-chance touchdown skipped past the last seat
     for (;;) {
         ++G.RoundNumber;
-        G.CurrentPlayer = int16(carried);
-        carried = 0;
+        G.CurrentPlayer = 0;
         while (G.CurrentPlayer < G.NumPlayers) {
             if (!FB.PossessionMode && FB.DartsLeft == 0 && !changeQuarter()) return;
             if (!gameGoesOn()) return;
@@ -269,7 +267,5 @@ void PlayFootball() {
             if (!throwDarts()) return;
             endTurn();
         }
-        // A skip past the last seat goes on in the next round.
-        carried = G.CurrentPlayer - G.NumPlayers;
     }
 }

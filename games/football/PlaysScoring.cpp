@@ -113,7 +113,10 @@ void ScoreTouchdown() {
     dartFill(kDartBack);
     showLabel(pictures(), "labTeam", false);
     pictures().hide();
-    if (G.TeamScore[1] == G.TeamScore[2] && FB.LastChance) ++G.CurrentPlayer;
+    // A level score in a last-chance turn passes the next seat over, so that team 1 throws
+    // first after it; never past the last seat, which a new round follows anyway.
+    if (G.TeamScore[1] == G.TeamScore[2] && FB.LastChance && G.CurrentPlayer < G.NumPlayers)
+        ++G.CurrentPlayer;
 }
 
 void AttemptExtraPoint() {

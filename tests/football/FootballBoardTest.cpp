@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include "FootballFixture.h"
+#include "FootballRobot.h"
 #include "core/PromptForms.h"
 #include "games/football/GameEndFootball.h"
+#include "games/football/PlaysFootball.h"
 #include "games/football/PopUpsFootball.h"
 #include "games/football/ScoreboardFootball.h"
 #include "shell/GameForms.h"
@@ -289,6 +291,40 @@ TEST_F(FootballBoardTest, AbandonDuringTheWinnersFlashTouchesNoUnloadedForm) {
     EXPECT_FALSE(RunGameLoop([] { EndFootballGame(); }));
     kit::Wait::pumpFor(0);
     EXPECT_EQ(kit::Forms::find<frmGameOver>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class FootballTouchdownTest : public FootballBoardTest {};
+
+// A touchdown that levels the score in a last-chance turn passes the next seat over, but
+// an intercepting player in the last seat is not pushed past it.
+TEST_F(FootballTouchdownTest, LevelLastChanceTouchdownSkipsASeatButNeverPastTheLast) {
+    G.RemoveDartsDelay = 0;
+    for (int scorer : {1, 2}) {
+        SCOPED_TRACE(scorer);
+        FootballChoices c;
+        startGame(c, {QStringLiteral("Alice"), QStringLiteral("Bob")});
+        InitFootballDisplay();
+        const int team = TeamOfPlayer(scorer);
+        G.TeamScore[OtherTeam(team)] = 7;
+        FB.LastChance = true;
+        FB.OffenseTeam = int16(team);
+        FB.ThrowingTeam = int16(team);
+        G.CurrentPlayer = int16(scorer);
+        G.DartNumber = 1;
+        football_test::FootballRobot robot(football_test::FootballRobot::darts({}));
+        ASSERT_TRUE(RunGameLoop([] { ScoreTouchdown(); }));
+        EXPECT_EQ(G.TeamScore[team], 7);
+        EXPECT_EQ(G.CurrentPlayer, 2) << "seat 1 passes seat 2 over; seat 2 stays the last";
+        EXPECT_EQ(FB.OffenseTeam, OtherTeam(team));
+        EXPECT_EQ(FB.Down, 0);
+        kit::Forms::destroyAll();
+        kit::Forms::get<frmGameSelect>();
+        G.DisplayForm = kit::formType<frmDisplayFB>();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ public:
 
     // Keys for the fourth-down box (13 choose, 39 next, 37 previous), in order; then 13.
     std::deque<int> fourthDownKeys;
+    // False: the box is left waiting.
+    bool answerFourthDown = true;
     // The coin-toss call: "SKIP" heads, "LEFT" tails.
     QString coinCall = QStringLiteral("SKIP");
     // Runs on every pass of the event loop, for tests that watch or interrupt the game.
@@ -77,6 +79,7 @@ private:
         if (watch) watch();
         if (auto* box = kit::Forms::find<frm4down>();
             box && box->visible() && box->hasFocus() && G.DartInput.KeyCode == 0) {
+            if (!answerFourthDown) return;
             if (box != lastBox_) ++boxes_;
             lastBox_ = box;
             int k = 13;
