@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "core/GameState.h"
+#include "core/Timing.h"
 #include "games/football/StateFootball.h"
 #include "platform/Kit.h"
 
@@ -161,10 +162,16 @@ void frm4down::moveTo(int entry) {
     highlight(selection_, true);
 }
 
-int frm4down::Choose() {
+int frm4down::Choose(bool computer) {
     QPointer<frm4down> self(this);
     selection_ = FourthDownDefault(G.DistanceToGoal);
     setFocus();
+    if (computer) {
+        highlight(selection_, true);
+        Pause(G.CompShotDelay);
+        self->highlight(self->selection_, false);
+        return self->selection_;
+    }
     for (;;) {
         self->highlight(self->selection_, true);
         FourthDownKey key = FourthDownKey::Ignored;

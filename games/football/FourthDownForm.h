@@ -13,8 +13,9 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int keyCode, int shift) override;
     // Highlights the default entry and waits for keys until one selects; returns the
-    // entry chosen. A game wait: an abandoned game unwinds from here.
-    int Choose();
+    // entry chosen. A computer, which presses no key, takes the default entry after its
+    // shot delay. A game wait: an abandoned game unwinds from here.
+    int Choose(bool computer = false);
 
     int selection() const { return selection_; }
 

@@ -2,6 +2,7 @@
 #include <QPointer>
 
 #include "core/GameState.h"
+#include "core/PlayerKinds.h"
 #include "core/Timing.h"
 #include "games/football/FourthDownForm.h"
 #include "games/football/PlayFormsFootball.h"
@@ -21,7 +22,7 @@ void ChooseFourthDownPlay() {
         // The box is gone when the game is abandoned during the choice: Choose() then
         // unwinds and nothing of it is touched again.
         QPointer<frm4down> box = &kit::Forms::get<frm4down>();
-        choice = box->Choose();
+        choice = box->Choose(IsComputerPlayer(G.CurrentPlayer));
         if (box) box->unload();
     }
     FB.FieldGoalTry = false;

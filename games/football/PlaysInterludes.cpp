@@ -1,6 +1,7 @@
 // The time game's halftime show and overtime coin toss, on the picture pop-up.
 #include "core/DartDecode.h"
 #include "core/GameState.h"
+#include "core/PlayerKinds.h"
 #include "core/Sounds.h"
 #include "core/Timing.h"
 #include "games/football/PlayFormsFootball.h"
@@ -9,6 +10,11 @@
 #include "games/football/StateFootball.h"
 
 using namespace fbplay;
+
+namespace {
+void waitForCall();
+void finishToss();
+}  // namespace
 
 void ShowHalftime() {
     frmPictures& pics = pictures();
@@ -38,7 +44,20 @@ void RunCoinToss() {
     pics.setFocus();
 
     // Team 1 calls with the board's SKIP (heads) or BACK (tails); any other key is
-    // decoded as a dart would be and calls nothing.
+    // decoded as a dart would be and calls nothing. A computer in team 1's first seat
+    // presses no key: it calls by chance after its shot delay.
+    if (IsComputerPlayer(1)) {
+        Pause(G.CompShotDelay);
+        G.DartInput.SegmentCode =
+            RandomBetween(1, 2) == 1 ? QStringLiteral("SKIP") : QStringLiteral("LEFT");
+    } else {
+        waitForCall();
+    }
+    finishToss();
+}
+
+namespace {
+void waitForCall() {
     for (;;) {
         G.DartInput.KeyCode = 0;
         kit::Wait::gameWaitUntil([] { return G.DartInput.KeyCode != 0; });
@@ -47,8 +66,11 @@ void RunCoinToss() {
         DecodeDartKey(G.DartInput.KeyCode);
         G.UnknownKeyFlag = false;
         const QString& code = G.DartInput.SegmentCode;
-        if (code == QLatin1String("SKIP") || code == QLatin1String("LEFT")) break;
+        if (code == QLatin1String("SKIP") || code == QLatin1String("LEFT")) return;
     }
+}
+
+void finishToss() {
     const int call = G.DartInput.SegmentCode == QLatin1String("SKIP") ? 1 : 2;
     frmPictures& shown = pictures();
     kit::Label& called = shown.label(QStringLiteral("labTeam"));
@@ -79,3 +101,4 @@ void RunCoinToss() {
     Pause(5);
     pictures().hide();
 }
+}  // namespace

@@ -178,6 +178,14 @@ TEST_F(FootballPopUps, FourthDownBoxChoosesByKeyAndByDoubleClick) {
     EXPECT_FALSE(dog.fired());
 }
 
+TEST_F(FootballPopUps, FourthDownBoxTakesTheDefaultForAComputer) {
+    G.DistanceToGoal = 80;
+    G.CompShotDelay = 1;
+    testenv::Watchdog dog(10000);
+    EXPECT_EQ(kit::Forms::get<frm4down>().Choose(true), 2) << "no key is waited for";
+    EXPECT_FALSE(dog.fired());
+}
+
 TEST_F(FootballPopUps, FourthDownBoxEndsWhenTheGameIsAbandoned) {
     G.DistanceToGoal = 120;
     frm4down& box = kit::Forms::get<frm4down>();
