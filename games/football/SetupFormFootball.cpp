@@ -10,8 +10,8 @@ namespace {
 constexpr kit::BgrColor kBlack = 0x000000;
 constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kRightColumn = 3840;
-constexpr double kTeamRowTop = 3660;
-constexpr double kNameRowTop = 4140;
+constexpr double kTeamRowTop = 3840;
+constexpr double kNameRowTop = 4320;
 constexpr double kNameRowPitch = 480;
 constexpr double kColumnLeft[3] = {0, 840, 3960};  // team 1's names, team 2's names
 
@@ -45,6 +45,8 @@ SetupFamilySpec footballSetupSpec() {
 }  // namespace
 
 frmGamesFB::frmGamesFB() : SetupFamilyForm(footballSetupSpec()) {
+    // "PLAYERS" needs a little more room than the family gives it at this font.
+    label(name("Label2"), 1).setWidth(1140);
     // The field length box is narrower than the family's: "pts" follows it.
     comboBox(name("cmbGame")).setWidth(1200);
     auto points = [this](const char* n, double left, double top) -> kit::Label& {
@@ -99,10 +101,10 @@ frmGamesFB::frmGamesFB() : SetupFamilyForm(footballSetupSpec()) {
     addOptionCaption(name("labConvert"), -1, kRightColumn, 2730, 2700,
                      QStringLiteral("2 POINT CONVERSION"));
     kit::Frame& conversion =
-        addFrame(name("fraConvert")).at(kRightColumn, 3030, 2700, 360).back(kBlack);
+        addFrame(name("fraConvert")).at(kRightColumn, 3030, 2700, 660).back(kBlack);
     conversion.setBorderStyle(0);
-    option("optConBull", &conversion, 0, 30, 960, QStringLiteral("BULL")).setValue(true);
-    option("optConTriple", &conversion, 960, 30, 1740, QStringLiteral("TRIPLE / DOUBLE"));
+    option("optConBull", &conversion, 0, 0, 2700, QStringLiteral("BULL")).setValue(true);
+    option("optConTriple", &conversion, 0, 330, 2700, QStringLiteral("TRIPLE / DOUBLE"));
 
     // Each team's name over its column of players, the swap button between them.
     const kit::BgrColor teamColour[3] = {0, 0x0000FF, 0xFF0000};

@@ -14,6 +14,7 @@
 #include "games/football/PopUpsFootball.h"
 #include "games/football/RulesFootball.h"
 #include "games/football/ScoreboardFootball.h"
+#include "games/football/SetupFormFootball.h"
 #include "shell/PicturesForm.h"
 
 using namespace football_test;
@@ -100,9 +101,13 @@ TEST_F(FootballLook, ScoreboardBoxesNeverOverlap) {
 TEST_F(FootballLook, DesignCaptionsFitTheirLabels) {
     auto check = [](kit::Form& form) {
         for (kit::Control* c : form.controls()) {
-            if (c->kind() != kit::Kind::Label || c->caption().isEmpty()) continue;
+            const bool box =
+                c->kind() == kit::Kind::CheckBox || c->kind() == kit::Kind::OptionButton;
+            if ((c->kind() != kit::Kind::Label && !box) || c->caption().isEmpty()) continue;
             const QFontMetrics m(kit::toQFont(c->font()));
-            EXPECT_LE(m.horizontalAdvance(c->caption()), c->width() / c->unitsPerPixel())
+            // A check or option box draws its mark before the caption.
+            EXPECT_LE(m.horizontalAdvance(c->caption()) + (box ? 24 : 0),
+                      c->width() / c->unitsPerPixel())
                 << form.formName().toStdString() << "." << c->name().toStdString() << "("
                 << c->index() << ") " << c->caption().toStdString();
             EXPECT_LE(m.height(), c->height() / c->unitsPerPixel() + 1)
@@ -116,6 +121,11 @@ TEST_F(FootballLook, DesignCaptionsFitTheirLabels) {
     check(kit::Forms::get<frmGoalPost>());
     check(kit::Forms::get<frmPictures>());
     check(kit::Forms::get<frm4down>());
+    ClearRegistrations();
+    RegisterGame<frmDisplayFB, frmGamesFB>(kFootball);
+    ChooseGame(kFootball);
+    check(*kit::Forms::find<frmGamesFB>());
+    save(*kit::Forms::find<frmGamesFB>(), QStringLiteral("setup"));
     // The widest texts the turn gives them.
     FB.BlitzOn = true;
     FB.BlitzValue = 45;
