@@ -98,39 +98,40 @@ void addField(kit::Form& f) {
             .setPicture(QStringLiteral("football/defense%1").arg(t))
             .show(false);
     }
-    caption(f, QStringLiteral("labBull"), -1, nullptr, 382, 518, 270, 24,
-            QStringLiteral("DEFENSIVE BULL = 25"), arial, 12, 0x0000FF)
+    caption(f, QStringLiteral("labBull"), -1, nullptr, 382, 518, 172, 24,
+            QStringLiteral("DEFENSIVE BULL = 25"), arial, 10, 0x0000FF)
         .show(false);
-    caption(f, QStringLiteral("labBlitz"), -1, nullptr, 382, 544, 270, 24,
-            QStringLiteral("BLITZ TRIPLE 20 = 40"), arial, 12, 0x0000FF)
+    caption(f, QStringLiteral("labBlitz"), -1, nullptr, 382, 544, 172, 24,
+            QStringLiteral("BLITZ TRIPLE 20 = 40"), arial, 10, 0x0000FF)
         .show(false);
 }
 
+// Right of the referee's pop-up, which stands under the prompt while it signals.
 void addDarts(kit::Form& f) {
     f.addShape(QStringLiteral("bdrDart"))
-        .at(268, 576, 264, 124)
+        .at(560, 516, 184, 116)
         .setShape(kit::ShapeRoundedRectangle)
         .setBorderColor(kWhite)
         .setBorderWidth(4)
         .setFillColor(0x202020)
         .setFillStyle(0);
     for (int d = 1; d <= 3; ++d) {
-        const double top = 584 + 38 * (d - 1);
-        caption(f, QStringLiteral("labDart"), d, nullptr, 280, top, 240, 32, QString(),
-                QStringLiteral("Arial"), 16, kWhite, kit::AlignLeft);
+        const double top = 524 + 34 * (d - 1);
+        caption(f, QStringLiteral("labDart"), d, nullptr, 574, top, 162, 30, QString(),
+                QStringLiteral("Arial"), 14, kWhite, kit::AlignLeft);
         f.addPictureBox(QStringLiteral("picDart"), d)
-            .at(276, top, 248, 32)
+            .at(568, top, 168, 30)
             .back(0x202020)
             .setBorderStyle(0)
             .setPicture(QStringLiteral("football/dart_cover"));
     }
-    border(f, QStringLiteral("bdrCum"), -1, 544, 576, 196, 124, kWhite);
-    kit::Frame& cum = f.addFrame(QStringLiteral("fraCum")).at(558, 588, 168, 100).back(kPanel);
+    border(f, QStringLiteral("bdrCum"), -1, 560, 640, 184, 76, kWhite);
+    kit::Frame& cum = f.addFrame(QStringLiteral("fraCum")).at(572, 646, 160, 64).back(kPanel);
     cum.setBorderStyle(0);
-    caption(f, QStringLiteral("labCumCaption"), -1, &cum, 0, 0, 168, 24,
-            QStringLiteral("CUMULATIVE"), QStringLiteral("Arial"), 12, kWhite);
-    caption(f, QStringLiteral("labCum"), -1, &cum, 0, 26, 168, 72, QStringLiteral("0"),
-            QStringLiteral("Arial Black"), 36, kYellow);
+    caption(f, QStringLiteral("labCumCaption"), -1, &cum, 0, 0, 160, 18,
+            QStringLiteral("CUMULATIVE"), QStringLiteral("Arial"), 10, kWhite);
+    caption(f, QStringLiteral("labCum"), -1, &cum, 0, 16, 160, 48, QStringLiteral("0"),
+            QStringLiteral("Arial Black"), 24, kYellow);
 }
 
 void addClockAndMarkers(kit::Form& f) {

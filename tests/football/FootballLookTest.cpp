@@ -83,6 +83,12 @@ TEST_F(FootballLook, ScoreboardBoxesNeverOverlap) {
     boxes.push_back({QStringLiteral("labDnPos"), rectOf(f.label(QStringLiteral("labDnPos")))});
     boxes.push_back({QStringLiteral("labBlitz"), rectOf(f.label(QStringLiteral("labBlitz")))});
     const QRectF form(0, 0, f.scaleWidth(), f.scaleHeight());
+    // The darts and the total stay clear of the referee's pop-up, placed by its load.
+    const frmRef& ref = kit::Forms::get<frmRef>();
+    const QRectF referee((ref.left() - f.left()) / 15, (ref.top() - f.top()) / 15, ref.width() / 15,
+                         ref.height() / 15);
+    for (const char* n : {"bdrDart", "bdrCum"})
+        EXPECT_FALSE(referee.intersects(rectOf(f.shape(QString::fromLatin1(n))))) << n;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_TRUE(form.contains(boxes[i].second)) << boxes[i].first.toStdString();
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
