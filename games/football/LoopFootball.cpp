@@ -119,12 +119,15 @@ void endTurn() {
     FB.InterceptionReturn = false;
     FB.LastChance = false;
 
+    // The player who intercepted or scored a safety throws again, on offence; the seat
+    // moves back only after the pause, which belongs to the turn just thrown.
+    bool throwsAgain = false;
     if (!OffensiveTurn()) {
         if (FB.InterceptionMade) {
             ShowInterception();
             ChangePossession();
             banner("labTurnover", false);
-            --G.CurrentPlayer;  // the intercepting player throws again, on offence
+            throwsAgain = true;
             FB.Down = 1;
         } else {
             ++FB.Down;
@@ -132,7 +135,7 @@ void endTurn() {
     } else if (FB.SafetyShootAgain) {
         FB.Down = 1;
         FB.SafetyShootAgain = false;
-        --G.CurrentPlayer;
+        throwsAgain = true;
     } else {
         if (G.TurnTotal < 10 && FB.Down != 4) {
             HandleFumble();
@@ -147,7 +150,7 @@ void endTurn() {
         if (FB.Down == 4) ChangePossession();
     }
 
-    const bool computer = IsComputerPlayer(G.CurrentPlayer >= 1 ? G.CurrentPlayer : 1);
+    const bool computer = IsComputerPlayer(G.CurrentPlayer);
     ShowRemoveDarts(true);
     Pause(computer ? G.CompShotDelay : G.RemoveDartsDelay);
 
@@ -163,6 +166,7 @@ void endTurn() {
     showLabel(pics, "labTeam", false);
     ShowRemoveDarts(false);
     if (computer && G.CompShowHitMap) kit::Forms::unload<frmCompHit>();
+    if (throwsAgain) --G.CurrentPlayer;
 }
 
 // The darts of a turn; false when the game was abandoned.

@@ -279,4 +279,66 @@ TEST_F(FootballGame, GameAgainstAComputerEndsDecided) {
     EXPECT_NE(G.TeamScore[1], G.TeamScore[2]);
 }
 
+TEST_F(FootballGame, InterceptionReturnedForAPickSix) {
+    choose({QStringLiteral("Alice"), QStringLiteral("Bob")}, "200", false);
+    // Alice gains 60; Bob's two bulls push the ball back 50 and his third intercepts; he
+    // throws again on offence 50 from the goal and scores with a treble 20.
+    FootballRobot robot(FootballRobot::darts(
+        {QStringLiteral("S20"), QStringLiteral("S20"), QStringLiteral("S20"), QStringLiteral("S25"),
+         QStringLiteral("S25"), QStringLiteral("D25"), QStringLiteral("T20")}));
+    bool shootAgain = false, pickSix = false, abandoned = false;
+    robot.watch = [&] {
+        if (auto* b = kit::Forms::find<frmDisplayFB>())
+            shootAgain = shootAgain || b->label(QStringLiteral("labShootAgain")).visible();
+        if (auto* p = kit::Forms::find<frmPictures>())
+            pickSix = pickSix || (p->visible() && p->label(QStringLiteral("labTeam")).visible() &&
+                                  p->label(QStringLiteral("labTeam")).caption() ==
+                                      QStringLiteral("PICK 6 !!"));
+        if (!abandoned && G.TeamScore[2] == 7 && FootballRobot::promptIsUp()) {
+            abandoned = true;
+            abandon();
+        }
+    };
+    setup().CmdPlay_Click();
+    ASSERT_FALSE(robot.stuck());
+    EXPECT_TRUE(abandoned);
+    EXPECT_TRUE(shootAgain);
+    EXPECT_TRUE(pickSix);
+    EXPECT_EQ(G.GameStats(2, kFootball, fbstat::Interceptions), 1);
+    EXPECT_EQ(G.GameStats(2, kFootball, fbstat::Touchdowns), 1);
+    EXPECT_EQ(FB.PlayerFootballStats(2, kFbDefense), 75);
+    EXPECT_EQ(FB.OffenseTeam, 1) << "team 1 receives after the touchdown";
+    EXPECT_EQ(FB.PossessionNumber, 2);
+    expectAbandoned();
+}
+
+TEST_F(FootballGame, FieldGoalChosenWithBackIsGoodAtTheSecondDart) {
+    choose({QStringLiteral("Alice"), QStringLiteral("Bob")}, "200", false);
+    // 160 from the goal the box offers PUNT; NEXT to FIELD GOAL, chosen: 80 points needed.
+    FootballRobot robot(FootballRobot::darts(
+        {QStringLiteral("LEFT"), QStringLiteral("T20"), QStringLiteral("S20")}));
+    robot.fourthDownKeys = {39, 13};
+    bool postShown = false, abandoned = false;
+    robot.watch = [&] {
+        if (auto* post = kit::Forms::find<frmGoalPost>();
+            post && post->visible() && FB.FieldGoalTry)
+            postShown = postShown || post->label(QStringLiteral("labExtraPoint")).caption() ==
+                                         QStringLiteral("20");
+        if (!abandoned && G.TeamScore[1] == 3 && FootballRobot::promptIsUp()) {
+            abandoned = true;
+            abandon();
+        }
+    };
+    setup().CmdPlay_Click();
+    ASSERT_FALSE(robot.stuck());
+    EXPECT_TRUE(abandoned);
+    EXPECT_TRUE(postShown) << "the points still needed after the first dart";
+    EXPECT_FALSE(FB.FieldGoalTry);
+    EXPECT_EQ(G.GameStats(1, kFootball, fbstat::FieldGoals), 1);
+    EXPECT_EQ(G.GameStats(1, kFootball, fbstat::Points), 3);
+    EXPECT_EQ(FB.OffenseTeam, 2);
+    EXPECT_EQ(FB.BallPosition, 160) << "team 2 receives at its own 20";
+    expectAbandoned();
+}
+
 }  // namespace

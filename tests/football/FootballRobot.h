@@ -69,12 +69,13 @@ public:
     bool stuck() const { return watchdog_.fired(); }
     int boxesSeen() const { return boxes_; }
 
-private:
     static bool promptIsUp() {
         auto* check = kit::Forms::find<frmKeyCheck>();
         auto* trap = kit::Forms::find<frmKeyTrap>();
         return !(check && check->visible()) && trap && trap->visible() && trap->hasFocus();
     }
+
+private:
     void step() {
         if (watch) watch();
         if (auto* box = kit::Forms::find<frm4down>();
