@@ -12,51 +12,6 @@
 using namespace fbplay;
 
 namespace {
-void waitForCall();
-void finishToss();
-}  // namespace
-
-void ShowHalftime() {
-    frmPictures& pics = pictures();
-    kit::Label& title = pics.label(QStringLiteral("labTeam"));
-    title.setForeColor(0xFFFFFF);
-    title.setCaption(QStringLiteral("HALFTIME"));
-    title.setVisible(true);
-    pics.show();
-    for (int k = 0; k <= 4; ++k) {
-        backdrop(pictures(), "imgHalf", k);
-        Pause(3);
-    }
-    pictures().hide();
-}
-
-void RunCoinToss() {
-    frmPictures& pics = pictures();
-    backdrop(pics, "imgCoinFlip");
-    pics.show();
-    kit::Label& instruction = pics.label(QStringLiteral("labCoin"));
-    instruction.setCaption(QStringLiteral("'SKIP' for Heads  'BACK' for Tails"));
-    instruction.setVisible(true);
-    kit::Label& team = pics.label(QStringLiteral("labTeam"));
-    team.setForeColor(0x0000FF);
-    team.setCaption(FB.TeamName[1] + QStringLiteral(" CALL IT!"));
-    team.setVisible(true);
-    pics.setFocus();
-
-    // Team 1 calls with the board's SKIP (heads) or BACK (tails); any other key is
-    // decoded as a dart would be and calls nothing. A computer in team 1's first seat
-    // presses no key: it calls by chance after its shot delay.
-    if (IsComputerPlayer(1)) {
-        Pause(G.CompShotDelay);
-        G.DartInput.SegmentCode =
-            RandomBetween(1, 2) == 1 ? QStringLiteral("SKIP") : QStringLiteral("LEFT");
-    } else {
-        waitForCall();
-    }
-    finishToss();
-}
-
-namespace {
 void waitForCall() {
     for (;;) {
         G.DartInput.KeyCode = 0;
@@ -102,3 +57,43 @@ void finishToss() {
     pictures().hide();
 }
 }  // namespace
+
+void ShowHalftime() {
+    frmPictures& pics = pictures();
+    kit::Label& title = pics.label(QStringLiteral("labTeam"));
+    title.setForeColor(0xFFFFFF);
+    title.setCaption(QStringLiteral("HALFTIME"));
+    title.setVisible(true);
+    pics.show();
+    for (int k = 0; k <= 4; ++k) {
+        backdrop(pictures(), "imgHalf", k);
+        Pause(3);
+    }
+    pictures().hide();
+}
+
+void RunCoinToss() {
+    frmPictures& pics = pictures();
+    backdrop(pics, "imgCoinFlip");
+    pics.show();
+    kit::Label& instruction = pics.label(QStringLiteral("labCoin"));
+    instruction.setCaption(QStringLiteral("'SKIP' for Heads  'BACK' for Tails"));
+    instruction.setVisible(true);
+    kit::Label& team = pics.label(QStringLiteral("labTeam"));
+    team.setForeColor(0x0000FF);
+    team.setCaption(FB.TeamName[1] + QStringLiteral(" CALL IT!"));
+    team.setVisible(true);
+    pics.setFocus();
+
+    // Team 1 calls with the board's SKIP (heads) or BACK (tails); any other key is
+    // decoded as a dart would be and calls nothing. A computer in team 1's first seat
+    // presses no key: it calls by chance after its shot delay.
+    if (IsComputerPlayer(1)) {
+        Pause(G.CompShotDelay);
+        G.DartInput.SegmentCode =
+            RandomBetween(1, 2) == 1 ? QStringLiteral("SKIP") : QStringLiteral("LEFT");
+    } else {
+        waitForCall();
+    }
+    finishToss();
+}
