@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "core/Dialogs.h"
 #include "core/GameState.h"
@@ -47,8 +48,10 @@ struct Tally {
     double ms = 0, maxMs = 0;
 };
 
-void playGames(bool timeMode, int games, Tally& t) {
-    for (int g = 0; g < games; ++g) {
+// Game g of a mode: 2 to 8 computers of mixed skills on every field length, with and
+// without the blitz, over 2 to 8 possessions.
+void playGame(bool timeMode, int g, Tally& t) {
+    {
         ChooseGame(kFootball);
         auto& setup = kit::Forms::get<frmGamesFB>();
         const int players = 2 + 2 * (g % 4);
@@ -88,7 +91,6 @@ void playGames(bool timeMode, int games, Tally& t) {
         t.ms += ms;
         t.maxMs = std::max(t.maxMs, ms);
         if (frmGameOver* box = kit::Forms::find<frmGameOver>()) box->cmdMainMenu_Click();
-        kit::Wait::pumpFor(0);
     }
 }
 
@@ -131,9 +133,25 @@ int main(int argc, char** argv) {
     G.CompShotDelay = 1;
     G.RemoveDartsDelay = 1;
 
+    // Each game starts from the event loop, as the menu's buttons start them, so the
+    // forms a game unloads are deleted before the next one.
     Tally time, possessions;
-    playGames(true, games, time);
-    playGames(false, games, possessions);
+    int played = 0;
+    std::function<void()> next = [&] {
+        if (played == 2 * games) {
+            // exit, not quit: the menu refuses to close but through its own button.
+            QCoreApplication::exit(0);
+            return;
+        }
+        const bool timeMode = played < games;
+        playGame(timeMode, timeMode ? played : played - games, timeMode ? time : possessions);
+        ++played;
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") || played % 50 == 0)
+            std::fprintf(stderr, "%d games\n", played);
+        QTimer::singleShot(0, next);
+    };
+    QTimer::singleShot(0, next);
+    app.exec();
     report("time", time);
     report("possessions", possessions);
     kit::Forms::destroyAll();
