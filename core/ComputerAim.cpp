@@ -188,6 +188,13 @@ QString aimHunting() {
     return QStringLiteral("T20");
 }
 
+// Around the Clock: any ring of the target counts, so the wide single is the best aim.
+QString aimClock() {
+    const long target = scoreOf(G.CurrentPlayer);
+    if (target >= 1 && target <= 20) return code('S', int(target));
+    return kInnerBull;
+}
+
 constexpr int kSkipValue = -1;
 
 int puntValue(int toGo) {
@@ -235,5 +242,6 @@ QString ChooseComputerTarget() {
     if (game == QLatin1String("UnderOver")) return aimUnderOver();
     if (game == QLatin1String("Hunter")) return aimHunting();
     if (game == QLatin1String("Football")) return aimFootball();
+    if (game == QLatin1String("Clock")) return aimClock();
     return kInnerBull;
 }

@@ -14,11 +14,12 @@ void LoadComputerSettings();
 void SaveComputerSettings();
 
 // The ranges the computer settings are kept in, so that no throw divides by zero, draws
-// from a reversed range or overflows: the hit areas the dialog allows, the shot delays it
-// offers (0 meaning no pause), and a dynamic range no larger than the largest hit area.
+// from a reversed range or overflows: the hit areas the dialog allows, a shot delay of up
+// to a minute (0 meaning no pause; the dialog offers 1..5 and takes any typed number up
+// to 60), and a dynamic range no larger than the largest hit area.
 constexpr std::int16_t kMinHitArea = 25;
 constexpr std::int16_t kMaxHitArea = 230;
 constexpr std::int16_t kMinShotDelay = 0;
-constexpr std::int16_t kMaxShotDelay = 5;
+constexpr std::int16_t kMaxShotDelay = 60;
 constexpr std::int16_t kMinDynamicRange = 0;
 constexpr std::int16_t kMaxDynamicRange = 230;

@@ -206,6 +206,9 @@ struct GameState {
     int16 RotationIndex = 0;
     Arr3<int16, 100, 8, 3> KillsHist;
     Arr3<bool, 100, 8, 3> KillsCompleteHist;
+    // Around the Clock
+    Arr<int16, 8> ClockHits;  // targets hit so far; 21 wins
+    QString ClockGameType;    // the game type last chosen; the rules do not read it
 };
 
 // The one instance. Tests start from a fresh one with resetGameState().

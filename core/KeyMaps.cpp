@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "core/PlayerKinds.h"
+#include "core/SegmentCodes.h"
 #include "platform/Files.h"
 #include "platform/Forms.h"
 #include "platform/NumberText.h"
@@ -22,19 +23,60 @@ Arr<int16, 100>* keyMapOf(const QString& model) {
     return nullptr;
 }
 
+// The codes a keyboard key can send. Anything else in a key file is damage: a segment
+// holding 0 could never be hit (every computer dart at it a miss, no game could end),
+// and one holding 2000 would turn a computer's miss into that segment.
+constexpr int kFirstKeyCode = 1, kLastKeyCode = 254;
+// Every segment, the bulls included, needs a key; the board buttons may be left out.
+constexpr int kSegmentsNeedingKeys = 62;
+
+[[noreturn]] void damagedKeyFile(const QString& path, const QString& model,
+                                 const QString& detail = {}) {
+    QString problem = QStringLiteral(
+                          "The key file of the board model %1 is missing, damaged "
+                          "or cannot be read.")
+                          .arg(model);
+    if (!detail.isEmpty()) problem += QLatin1Char('\n') + detail;
+    kit::fatalFileError(path, problem);
+}
+
+QString segmentName(int k) {
+    const QString code = SegmentCodeAt(k);
+    return code.isEmpty() ? QStringLiteral("value %1").arg(k) : code;
+}
+
+bool toKeyCode(const QString& value, int16* key) {
+    bool isNumber = false;
+    const double n = kit::leadingNumber(value, &isNumber);
+    if (!isNumber) return false;
+    *key = kit::toInt16(n);  // rounded, and kept within 16 bits
+    return *key >= kFirstKeyCode && *key <= kLastKeyCode;
+}
+
 void readKeyFile(const QString& model, Arr<int16, 100>& map) {
     const QString path = kit::ProgramFolder::file(KeyFileOf(model));
     kit::SequentialReader in = kit::SequentialReader::open(path);
-    if (!in.ok())
-        kit::fatalFileError(path, QStringLiteral("The key file of the board model %1 is missing "
-                                                 "or cannot be read.")
-                                      .arg(model));
+    if (!in.ok()) damagedKeyFile(path, model);
+    // Read into a copy: a damaged file changes no map.
+    Arr<int16, 100> read = map;
+    int keys = 0;
     for (int k = 1; k <= 100; ++k) {
         QString value;
-        // A file that ends before "END" ends the same way: the rest keep what they held.
+        // "END" or the end of the file ends the list: the rest keep what they held.
         if (!in.readText(&value) || value == QLatin1String("END")) break;
-        map[k] = kit::toInt16(kit::leadingNumber(value));
+        if (!toKeyCode(value, &read[k]))
+            damagedKeyFile(path, model,
+                           QStringLiteral("The key of %1 reads \"%2\", which is no key code.")
+                               .arg(segmentName(k), value.left(40)));
+        keys = k;
     }
+    if (keys < kSegmentsNeedingKeys)
+        damagedKeyFile(path, model,
+                       QStringLiteral("It gives keys to %1 of the %2 segments: %3 has none.")
+                           .arg(keys)
+                           .arg(kSegmentsNeedingKeys)
+                           .arg(segmentName(keys + 1)));
+    map = read;
 }
 
 // The start-up form hides while the model is asked for; reached by name, since the

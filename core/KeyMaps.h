@@ -4,6 +4,10 @@
 #include <functional>
 
 // Board models, their key files and the key map of the player whose dart is decoded.
+
+// Reads the four key files. A file that is missing or damaged (a value before "END" that
+// is no key code, or fewer than the 62 segment keys; the board buttons may be left out)
+// stops the program with a message naming it.
 void LoadKeyFiles();
 void LoadBoardModel();
 void BuildPlayerRemoteTable();

@@ -7,6 +7,7 @@
 #include "core/Sounds.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/HeldKeys.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Wait.h"
 
@@ -84,8 +85,6 @@ void frmKeyCheck::KeyCheck() {
 }
 
 void frmKeyCheck::Form_KeyDown(int keyCode, int /*shift*/) {
-    // Noted before the pending events are pumped: the key's own key-up may be among them
-    // and must find the key recorded, or a tap would count as a key held for ever.
     if (!KeyCaught) {
         HeldKeyCode = keyCode;
         KeyHeld = true;
@@ -96,10 +95,6 @@ void frmKeyCheck::Form_KeyDown(int keyCode, int /*shift*/) {
     QPointer<frmKeyCheck> self(this);
     kit::Wait::pumpPending();
     if (self) inKeyDown_ = false;
-}
-
-void frmKeyCheck::Form_KeyUp(int /*keyCode*/, int /*shift*/) {
-    KeyHeld = false;
 }
 
 void frmKeyCheck::cancelCheck() {
@@ -114,11 +109,19 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // Behind help or the options hub the game stands still: the prompt comes up at the
     // first tick after the game has resumed.
     if (kit::Wait::suspended()) return;
+    // The key this check caught is down until its key-up. A key that went down before
+    // the check (during "REMOVE DARTS", say) is known to be down by its repeats.
+    const int held = KeyCaught && kit::HeldKeys::isHeld(HeldKeyCode)
+                         ? HeldKeyCode
+                         : kit::HeldKeys::repeatingKey();
+    KeyHeld = held != 0;
     if (!KeyHeld) {
         cancelCheck();
         kit::Forms::get<frmKeyTrap>().KeyTrap();
         return;
     }
+    HeldKeyCode = held;
+    KeyCaught = true;
     G.DecodeOnly = true;
     DecodeDartKey(HeldKeyCode);
     G.DecodeOnly = false;

@@ -5,15 +5,14 @@
 // placed at the same spot, so they cover each other exactly.
 
 // The half-second stuck-panel check before every human dart: a key that is still down
-// at the tick is a stuck segment or button and raises the warning; once no key recorded
-// by the check is down, the throw prompt comes up.
+// at the tick (pressed during the check or before it) is a stuck segment or button and
+// raises the warning; once no key is down, the throw prompt comes up.
 class frmKeyCheck : public kit::Form {
 public:
     static constexpr const char* kName = "frmKeyCheck";
     frmKeyCheck();
     void Form_Load() override;
     void Form_KeyDown(int keyCode, int shift) override;
-    void Form_KeyUp(int keyCode, int shift) override;
 
     void KeyCheck();
 

@@ -16,12 +16,13 @@ void LoadPlayerList() {
     kit::SequentialReader in = kit::SequentialReader::open(rosterFile());
     if (!in.ok()) return;
     for (int i = 0; i <= 100; ++i) {
-        Value v;
-        if (!ReadOpenValue(in, &v) || v.isEmpty()) return;
+        // A name is text even where it begins with digits ("2Pac", "007"): read as a
+        // number it would come back as another name after a restart.
+        QString name;
+        if (!in.readText(&name) || name.isEmpty()) return;
         // Only a quoted field can hold a comma or a line break; such a name would come
         // back split from the next rewrite of the file, so it is a value the roster
         // cannot take, and the list ends before it.
-        const QString name = v.toText();
         if (!IsStorableName(name)) return;
         G.PlayerList[i] = name;
     }
@@ -50,7 +51,7 @@ bool AddKnownPlayer(const QString& name) {
     if (QFileInfo::exists(path) && !kit::readFile(path, &bytes))
         kit::fatalFileError(path, QStringLiteral("The player list cannot be read."));
     if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += "\r\n";
-    bytes += kit::toFileText(name + QStringLiteral("\r\n"));
+    bytes = kit::appendFileText(bytes, name + QStringLiteral("\r\n"));
     if (!kit::writeFileAtomic(path, bytes))
         kit::fatalFileError(path, QStringLiteral("The player list could not be written."));
 

@@ -97,6 +97,10 @@ void PlaySoundEffect(const QString& name) {
     }
 }
 
+void LoadSoundFiles() {
+    kit::soundPlayer().preload(kit::ProgramFolder::file(QStringLiteral("\\sounds")));
+}
+
 void LoadSoundSettings() {
     kit::SequentialReader in = kit::SequentialReader::open(
         kit::ProgramFolder::file(QString::fromLatin1(kSoundSettingsFile)));

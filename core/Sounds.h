@@ -27,6 +27,8 @@ constexpr const char* kSoundSettingsFile = "\\game\\sound.txt";
 // plays nothing.
 void PlaySoundEffect(const QString& name);
 bool IsSoundMuted(const QString& name);
+// Reads every WAV file of the sounds folder into memory, so that no sound waits on the disk.
+void LoadSoundFiles();
 
 // SoundEnabled slots 0..10 from and to the sound settings file. A missing or short file
 // leaves the slots it does not reach as they were.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/GameState.h"
@@ -34,6 +35,24 @@ int hexValue(QChar c) {
     if (u >= u'A' && u <= u'F') return u - u'A' + 10;
     if (u >= u'a' && u <= u'f') return u - u'a' + 10;
     return -1;
+}
+
+// The number a field of a statistics file begins with. A plain number, as the program
+// writes them, is read straight from the bytes: the statistics screen reads a thousand
+// files when it opens. Anything else takes the general rule.
+double fieldNumber(QByteArrayView field, bool* isNumber) {
+    const char* first = field.data();
+    const char* last = first + field.size();
+    const char c = field.isEmpty() ? '\0' : *first;
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+        double v = 0;
+        const auto res = std::from_chars(first, last, v);
+        if (res.ec == std::errc() && res.ptr == last && std::isfinite(v)) {
+            *isNumber = true;
+            return v;
+        }
+    }
+    return kit::leadingNumber(kit::fromFileText(field.toByteArray()), isNumber);
 }
 
 QString seasonFolderPath() {
@@ -109,30 +128,39 @@ bool ReadStatsFile(const QString& path, StatsTable* table, QString* problem) {
     };
     QByteArray bytes;
     if (!kit::readFile(path, &bytes)) return fail(QStringLiteral("The file cannot be read."));
-    const QList<QByteArray> lines = bytes.split('\n');
+    // Rows are lines; numbers are separated by blanks, tabs, commas or the row's extra CR.
+    // The bytes are scanned in place: the statistics screen reads a thousand files at once.
+    const auto isSeparator = [](char ch) {
+        return ch == ' ' || ch == '\r' || ch == '\t' || ch == ',';
+    };
+    const char* pos = bytes.constData();
+    const char* const end = pos + bytes.size();
     StatsTable t{};
+    bool noMoreLines = false;
     for (int row = 0; row < kStatRows; ++row) {
-        if (row >= lines.size())
+        if (noMoreLines)
             return fail(
                 QStringLiteral("The file ends before row %1 of %2.").arg(row + 1).arg(kStatRows));
-        QByteArray line = lines[row];
-        for (char& ch : line)
-            if (ch == '\r' || ch == '\t' || ch == ',') ch = ' ';
-        const QList<QByteArray> fields = line.split(' ');
+        const char* lineEnd = std::find(pos, end, '\n');
         int slot = 0;
-        for (const QByteArray& field : fields) {
-            if (field.isEmpty()) continue;
-            if (slot == kStatSlots) break;  // the rest of the row is skipped
+        while (pos < lineEnd && slot < kStatSlots) {
+            while (pos < lineEnd && isSeparator(*pos)) ++pos;
+            if (pos == lineEnd) break;
+            const char* fieldEnd = std::find_if(pos, lineEnd, isSeparator);
             bool isNumber = false;
-            const double v = kit::leadingNumber(kit::fromFileText(field), &isNumber);
+            const double v = fieldNumber(QByteArrayView(pos, fieldEnd - pos), &isNumber);
             if (!isNumber)
                 return fail(
                     QStringLiteral("Row %1 holds text where a number belongs.").arg(row + 1));
             t[row][slot++] = v;
+            pos = fieldEnd;
         }
         if (slot < kStatSlots)
             return fail(
                 QStringLiteral("Row %1 holds fewer than %2 numbers.").arg(row + 1).arg(kStatSlots));
+        // The rest of the row is skipped.
+        noMoreLines = lineEnd == end;
+        pos = noMoreLines ? end : lineEnd + 1;
     }
     *table = t;
     return true;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Form.h"
+#include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
 #include "platform/VirtualKeys.h"
 
@@ -14,19 +15,32 @@ namespace kit {
 
 QString kindName(Kind kind) {
     switch (kind) {
-        case Kind::Label: return QStringLiteral("label");
-        case Kind::Shape: return QStringLiteral("shape");
-        case Kind::Line: return QStringLiteral("line");
-        case Kind::Image: return QStringLiteral("image");
-        case Kind::PictureBox: return QStringLiteral("picture box");
-        case Kind::Button: return QStringLiteral("button");
-        case Kind::CheckBox: return QStringLiteral("check box");
-        case Kind::OptionButton: return QStringLiteral("option button");
-        case Kind::ComboBox: return QStringLiteral("combo box");
-        case Kind::ListBox: return QStringLiteral("list box");
-        case Kind::TextBox: return QStringLiteral("text box");
-        case Kind::Frame: return QStringLiteral("frame");
-        case Kind::Timer: return QStringLiteral("timer");
+        case Kind::Label:
+            return QStringLiteral("label");
+        case Kind::Shape:
+            return QStringLiteral("shape");
+        case Kind::Line:
+            return QStringLiteral("line");
+        case Kind::Image:
+            return QStringLiteral("image");
+        case Kind::PictureBox:
+            return QStringLiteral("picture box");
+        case Kind::Button:
+            return QStringLiteral("button");
+        case Kind::CheckBox:
+            return QStringLiteral("check box");
+        case Kind::OptionButton:
+            return QStringLiteral("option button");
+        case Kind::ComboBox:
+            return QStringLiteral("combo box");
+        case Kind::ListBox:
+            return QStringLiteral("list box");
+        case Kind::TextBox:
+            return QStringLiteral("text box");
+        case Kind::Frame:
+            return QStringLiteral("frame");
+        case Kind::Timer:
+            return QStringLiteral("timer");
     }
     return {};
 }
@@ -105,9 +119,13 @@ bool Control::isWindowless() const {
            kind_ == Kind::Image;
 }
 
-double Control::unitsPerPixel() const { return form_.unitsPerPixel(); }
+double Control::unitsPerPixel() const {
+    return form_.unitsPerPixel();
+}
 
-int Control::toPixels(double units) const { return int(std::lround(units / unitsPerPixel())); }
+int Control::toPixels(double units) const {
+    return int(std::lround(units / unitsPerPixel()));
+}
 
 void Control::setWidget(QWidget* w) {
     widget_ = w;
@@ -116,12 +134,13 @@ void Control::setWidget(QWidget* w) {
     w->installEventFilter(this);
     if (isWindowless()) {
         // Windowless controls sit below every windowed control of their container.
+        // Told by the sibling's own widget, not by a search of the form's controls: a form
+        // that makes hundreds of labels at run time would pay for every one of them.
         for (QObject* o : parent->children()) {
             auto* sibling = qobject_cast<QWidget*>(o);
             if (!sibling || sibling == w) continue;
-            bool windowed = true;
-            for (Control* c : form_.controls())
-                if (c->widget() == sibling) windowed = !c->isWindowless();
+            auto* painted = dynamic_cast<PaintedWidget*>(sibling);
+            const bool windowed = !painted || !painted->owner()->isWindowless();
             if (windowed) {
                 w->stackUnder(sibling);
                 break;
@@ -211,7 +230,9 @@ void Control::setFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
+bool Control::hasFocus() const {
+    return widget_ && widget_->hasFocus();
+}
 
 void Control::zOrder(int position) {
     if (!widget_) return;
@@ -225,7 +246,9 @@ void Control::refresh() {
     if (widget_) widget_->repaint();
 }
 
-void Control::click() { raiseClick(); }
+void Control::click() {
+    raiseClick();
+}
 
 void Control::copyCommonTo(Control& o) const {
     o.left_ = left_;
@@ -255,7 +278,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* ke = static_cast<QKeyEvent*>(event);
-            if (ke->isAutoRepeat()) return true;  // a held key gives one down and one up
+            // A held key gives one down and one up: its repeats stop here.
+            const bool edge =
+                event->type() == QEvent::KeyPress ? HeldKeys::press(ke) : HeldKeys::release(ke);
+            if (!edge) return true;
             const int vkey = toVirtualKey(ke->key(), ke->modifiers());
             const int shift = shiftState(ke->modifiers());
             QPointer<QWidget> target(widget_);
@@ -324,29 +350,45 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 [[noreturn]] void unknownProperty(const Control& c, const QString& property) {
-    qFatal("kit: %s %s has no property %s", qPrintable(kindName(c.kind())),
-           qPrintable(c.name()), qPrintable(property));
+    qFatal("kit: %s %s has no property %s", qPrintable(kindName(c.kind())), qPrintable(c.name()),
+           qPrintable(property));
 }
 }  // namespace
 
 void Control::set(const QString& property, const QVariant& v) {
     const QString p = property.toLower();
-    if (p == QLatin1String("left")) setLeft(v.toDouble());
-    else if (p == QLatin1String("top")) setTop(v.toDouble());
-    else if (p == QLatin1String("width")) setWidth(v.toDouble());
-    else if (p == QLatin1String("height")) setHeight(v.toDouble());
-    else if (p == QLatin1String("visible")) setVisible(v.toBool());
-    else if (p == QLatin1String("enabled")) setEnabled(v.toBool());
-    else if (p == QLatin1String("caption")) setCaption(v.toString());
-    else if (p == QLatin1String("forecolor")) setForeColor(BgrColor(v.toLongLong()));
-    else if (p == QLatin1String("backcolor")) setBackColor(BgrColor(v.toLongLong()));
-    else if (p == QLatin1String("fontname")) setFontName(v.toString());
-    else if (p == QLatin1String("fontsize")) setFontSize(v.toDouble());
-    else if (p == QLatin1String("fontbold")) setFontBold(v.toBool());
-    else if (p == QLatin1String("alignment")) setAlignment(v.toInt());
-    else if (p == QLatin1String("tag")) setTag(v.toString());
-    else if (p == QLatin1String("zorder")) zOrder(v.toInt());
-    else unknownProperty(*this, property);
+    if (p == QLatin1String("left"))
+        setLeft(v.toDouble());
+    else if (p == QLatin1String("top"))
+        setTop(v.toDouble());
+    else if (p == QLatin1String("width"))
+        setWidth(v.toDouble());
+    else if (p == QLatin1String("height"))
+        setHeight(v.toDouble());
+    else if (p == QLatin1String("visible"))
+        setVisible(v.toBool());
+    else if (p == QLatin1String("enabled"))
+        setEnabled(v.toBool());
+    else if (p == QLatin1String("caption"))
+        setCaption(v.toString());
+    else if (p == QLatin1String("forecolor"))
+        setForeColor(BgrColor(v.toLongLong()));
+    else if (p == QLatin1String("backcolor"))
+        setBackColor(BgrColor(v.toLongLong()));
+    else if (p == QLatin1String("fontname"))
+        setFontName(v.toString());
+    else if (p == QLatin1String("fontsize"))
+        setFontSize(v.toDouble());
+    else if (p == QLatin1String("fontbold"))
+        setFontBold(v.toBool());
+    else if (p == QLatin1String("alignment"))
+        setAlignment(v.toInt());
+    else if (p == QLatin1String("tag"))
+        setTag(v.toString());
+    else if (p == QLatin1String("zorder"))
+        zOrder(v.toInt());
+    else
+        unknownProperty(*this, property);
 }
 
 QVariant Control::get(const QString& property) const {

@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/KitStyle.h"
 #include "platform/KitWidgets.h"
 
 namespace kit {
@@ -120,6 +121,14 @@ Label& Label::setWordWrap(bool v) {
     return *this;
 }
 
+QRect Label::captionRect() const {
+    return widget()->rect().adjusted(borderStyle_, borderStyle_, -borderStyle_, -borderStyle_);
+}
+
+int Label::captionFlags() const {
+    return qtAlign(alignment()) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
+}
+
 void Label::paint(QPainter& p) {
     const QRect r = widget()->rect();
     if (backStyle_ == 1) p.fillRect(r, toQColor(backColor()));
@@ -129,10 +138,7 @@ void Label::paint(QPainter& p) {
     }
     p.setFont(toQFont(font()));
     p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
-    int flags = qtAlign(alignment()) | Qt::AlignTop;
-    if (wordWrap_) flags |= Qt::TextWordWrap;
-    p.drawText(r.adjusted(borderStyle_, borderStyle_, -borderStyle_, -borderStyle_), flags,
-               caption());
+    p.drawText(captionRect(), captionFlags(), caption());
 }
 
 void Label::set(const QString& property, const QVariant& v) {
@@ -511,28 +517,34 @@ void Button::setCaption(const QString& v) {
     if (auto* b = static_cast<QAbstractButton*>(widget())) b->setText(v);
 }
 
+QRectF Button::pictureRect(const QRect& inner) const {
+    QSizeF s = picture_.size();
+    const bool hasText = !caption().isEmpty();
+    const double room = hasText ? inner.height() * 0.7 : inner.height();
+    s.scale(std::min<double>(s.width(), inner.width()), std::min<double>(s.height(), room),
+            Qt::KeepAspectRatio);
+    return {inner.center().x() - s.width() / 2,
+            hasText ? inner.top() : inner.center().y() - s.height() / 2, s.width(), s.height()};
+}
+
+QRect Button::captionRect() const {
+    QRect textRect = widget()->rect().adjusted(2, 2, -2, -2);
+    if (!picture_.isNull() && !caption().isEmpty())
+        textRect.setTop(int(pictureRect(textRect).bottom()));
+    return textRect;
+}
+
 void Button::paint(QPainter& p) {
     auto* b = static_cast<QAbstractButton*>(widget());
     const QRect r = b->rect();
     const bool down = b->isDown();
     p.fillRect(r, toQColor(backColor()));
-    const QRect inner = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
-    QRect textRect = inner;
-    if (!picture_.isNull()) {
-        QSizeF s = picture_.size();
-        const bool hasText = !caption().isEmpty();
-        const double room = hasText ? inner.height() * 0.7 : inner.height();
-        s.scale(std::min<double>(s.width(), inner.width()), std::min<double>(s.height(), room),
-                Qt::KeepAspectRatio);
-        const QRectF pr(inner.center().x() - s.width() / 2,
-                        hasText ? inner.top() : inner.center().y() - s.height() / 2, s.width(),
-                        s.height());
-        picture_.paint(p, pr);
-        if (hasText) textRect.setTop(int(pr.bottom()));
-    }
+    const QPoint shift(down ? 1 : 0, down ? 1 : 0);
+    if (!picture_.isNull())
+        picture_.paint(p, pictureRect(r.adjusted(2, 2, -2, -2)).translated(shift));
     p.setFont(toQFont(font()));
     p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, caption());
+    p.drawText(captionRect().translated(shift), kCaptionFlags, caption());
     // The raised (or pressed) edge of a push button.
     p.setPen(down ? QColor(105, 105, 105) : QColor(255, 255, 255));
     p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
@@ -627,6 +639,7 @@ Control* CheckBox::cloneAs(int index) const {
 OptionButton::OptionButton(Form& f, const QString& name, int index, Control* container)
     : ControlOf(f, Kind::OptionButton, name, index, container) {
     auto* w = new QRadioButton;
+    w->setStyle(kitStyle());
     w->setAutoFillBackground(true);
     w->setBackgroundRole(QPalette::Window);  // a button's own role would ignore BackColor
     QObject::connect(w, &QRadioButton::pressed, this, [this] { wasChecked_ = value(); });
@@ -685,7 +698,8 @@ Control* OptionButton::cloneAs(int index) const {
 
 ComboBox::ComboBox(Form& f, const QString& name, int index, Control* container, int style)
     : ControlOf(f, Kind::ComboBox, name, index, container), style_(style) {
-    auto* w = new QComboBox;
+    QComboBox* w = style == ComboSimple ? new SimpleComboWidget : new QComboBox;
+    w->setStyle(kitStyle());
     w->setEditable(style != ComboDropDownList);
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setMaxVisibleItems(12);
@@ -772,6 +786,9 @@ void ComboBox::applyLook() {
     pal.setColor(QPalette::ButtonText, toQColor(foreColor()));
     pal.setColor(QPalette::Base, toQColor(backColor() == kButtonFace ? kWindowBackground : backColor()));
     w->setPalette(pal);
+    // A simple combo's edit field is as tall as its font needs; the list takes the rest.
+    if (auto* simple = dynamic_cast<SimpleComboWidget*>(w))
+        simple->setEditHeight(QFontMetrics(toQFont(font())).height() + 8);
 }
 
 void ComboBox::set(const QString& property, const QVariant& v) {
@@ -965,6 +982,12 @@ Frame& Frame::setBorderStyle(int v) {
     return *this;
 }
 
+QRect Frame::captionRect() const {
+    if (borderStyle_ == 0 || caption().isEmpty()) return {};
+    const QFontMetrics fm(toQFont(font()));
+    return {8, 0, fm.horizontalAdvance(caption()) + 4, fm.height()};
+}
+
 void Frame::paint(QPainter& p) {
     const QRect r = widget()->rect();
     p.fillRect(r, toQColor(backColor()));
@@ -978,7 +1001,7 @@ void Frame::paint(QPainter& p) {
     p.setPen(QColor(255, 255, 255));
     p.drawRect(box.adjusted(1, 1, 0, 0));
     if (!caption().isEmpty()) {
-        const QRect textRect(8, 0, fm.horizontalAdvance(caption()) + 4, fm.height());
+        const QRect textRect = captionRect();
         p.fillRect(textRect, toQColor(backColor()));
         p.setFont(f);
         p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));

@@ -19,6 +19,9 @@ public:
     Label& setBorderStyle(int v);
     bool wordWrap() const { return wordWrap_; }
     Label& setWordWrap(bool v);
+    // Where the caption is drawn, in the widget's pixels, and how.
+    QRect captionRect() const;
+    int captionFlags() const;
     void paint(QPainter& p) override;
     void set(const QString& property, const QVariant& value) override;
     QVariant get(const QString& property) const override;
@@ -157,12 +160,16 @@ public:
     Button& setPicture(const Picture& p);
     Button& setPicture(const QString& name) { return setPicture(Picture::load(name)); }
     void setCaption(const QString& v) override;
+    // Where the caption is drawn (below the picture when there is one), and how.
+    QRect captionRect() const;
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
     void paint(QPainter& p) override;
     void set(const QString& property, const QVariant& value) override;
     QVariant get(const QString& property) const override;
     Control* cloneAs(int index) const override;
 
 private:
+    QRectF pictureRect(const QRect& inner) const;
     Picture picture_;
 };
 
@@ -289,6 +296,8 @@ public:
     Frame(Form& f, const QString& name, int index, Control* container);
     int borderStyle() const { return borderStyle_; }
     Frame& setBorderStyle(int v);
+    // Where the caption is drawn over the top edge (empty without a border or caption).
+    QRect captionRect() const;
     void paint(QPainter& p) override;
     void set(const QString& property, const QVariant& value) override;
     QVariant get(const QString& property) const override;

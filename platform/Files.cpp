@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cstdlib>
 
 #include "platform/NumberText.h"
+#include "platform/Sound.h"
 
 namespace kit {
 
@@ -40,11 +42,61 @@ void fatalFileError(const QString& path, const QString& problem) {
         QMessageBox::critical(nullptr, QStringLiteral("Dartboard Games"), message);
     else
         qCritical("%s", qPrintable(message));
+    // The audio thread ends first: the exit's clean-up would otherwise stop its outputs
+    // after the audio system's own clean-up.
+    setSoundPlayer(nullptr);
     std::exit(1);
 }
 
-QByteArray toFileText(const QString& text) { return text.toLatin1(); }
-QString fromFileText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+namespace {
+
+bool isAscii(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);  // decoding happens on this conversion
+    Q_UNUSED(decoded);
+    return !utf8.hasError();
+}
+
+// Windows code page 1252: Latin-1 but for 0x80..0x9F, which hold printable characters
+// there (the five unassigned bytes keep their Latin-1 meaning).
+QString fromCodePage1252(const QByteArray& bytes) {
+    static constexpr char16_t k80to9F[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        out += QChar(u >= 0x80 && u <= 0x9F ? k80to9F[u - 0x80] : char16_t(u));
+    }
+    return out;
+}
+
+QString decodeFileText(const QByteArray& bytes, bool utf8) {
+    return utf8 ? QString::fromUtf8(bytes) : fromCodePage1252(bytes);
+}
+
+}  // namespace
+
+QByteArray toFileText(const QString& text) {
+    return isAscii(text) ? text.toLatin1() : text.toUtf8();
+}
+
+QString fromFileText(const QByteArray& bytes) {
+    return decodeFileText(bytes, isValidUtf8(bytes));
+}
+
+QByteArray appendFileText(const QByteArray& file, const QString& text) {
+    if (isAscii(text) || isValidUtf8(file)) return file + toFileText(text);
+    return (fromFileText(file) + text).toUtf8();
+}
 
 bool writeFileAtomic(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -77,7 +129,17 @@ bool readFile(const QString& path, QByteArray* out) {
     return true;
 }
 
-SequentialReader::SequentialReader(QByteArray bytes) : data_(std::move(bytes)) {}
+SequentialReader::SequentialReader(QByteArray bytes)
+    : data_(std::move(bytes)), utf8_(isValidUtf8(data_)) {
+    // An editor's byte-order mark is no part of the first value.
+    if (utf8_ && data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+}
+
+QString SequentialReader::decode(const QByteArray& field) const {
+    // Decided for the whole file: the bytes that split fields are ASCII, which UTF-8
+    // never uses inside a character, so a field is whole characters either way.
+    return decodeFileText(field, utf8_);
+}
 
 SequentialReader SequentialReader::open(const QString& path) {
     QByteArray bytes;
@@ -128,7 +190,7 @@ bool SequentialReader::readText(QString* out) {
         while (field.endsWith(' ') || field.endsWith('\t')) field.chop(1);
     }
     skipDelimiterAfterValue();
-    *out = fromFileText(field);
+    *out = decode(field);
     return true;
 }
 
@@ -144,7 +206,7 @@ bool SequentialReader::readNumber(double* out) {
         field += data_[pos_++];
     skipDelimiterAfterValue();
     bool isNumber = false;
-    const double value = leadingNumber(fromFileText(field), &isNumber);
+    const double value = leadingNumber(decode(field), &isNumber);
     if (!isNumber) return false;
     *out = value;
     return true;

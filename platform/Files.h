@@ -22,9 +22,15 @@ public:
 using FatalHandler = std::function<void(const QString& path, const QString& problem)>;
 void setFatalHandler(FatalHandler handler);
 
-// Files are 8-bit text; lines end with CR LF.
+// Text in files: lines end with CR LF. A text within ASCII is written byte for byte; any
+// other is written as UTF-8, so a name in any alphabet comes back as typed. Bytes that
+// are not valid UTF-8 are read as the 8-bit Windows code page (1252), which is how files
+// from before UTF-8 was written still read.
 QByteArray toFileText(const QString& text);
 QString fromFileText(const QByteArray& bytes);
+// The bytes of a file with `text` added at its end. A file read as 8-bit text is rewritten
+// as UTF-8 when the new text needs it, so the whole file reads back one way.
+QByteArray appendFileText(const QByteArray& file, const QString& text);
 
 // Replaces the file with `bytes` atomically: a temporary file in the same folder is
 // written and renamed over the old one, so the old file stays whole if anything fails.
@@ -57,9 +63,11 @@ public:
 
 private:
     void skipDelimiterAfterValue();
+    QString decode(const QByteArray& field) const;
     QByteArray data_;
     int pos_ = 0;
     bool ok_ = true;
+    bool utf8_ = true;  // the whole file is valid UTF-8; else it is 8-bit text
 };
 
 // Collects lines and writes them as one file (CR LF endings), atomically.

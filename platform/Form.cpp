@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/Forms.h"
+#include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
 #include "platform/Screen.h"
 #include "platform/VirtualKeys.h"
@@ -52,16 +53,19 @@ bool FormWindow::keyIsForForm() const {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || !keyIsForForm()) return;
+    // A held key gives one key-down, however long it repeats.
+    if (!keyIsForForm() || !HeldKeys::press(e)) return;
     form_->keyDown(toVirtualKey(e->key(), e->modifiers()), shiftState(e->modifiers()), false);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || !keyIsForForm()) return;
+    if (!keyIsForForm() || !HeldKeys::release(e)) return;
     form_->keyUp(toVirtualKey(e->key(), e->modifiers()), shiftState(e->modifiers()), false);
 }
 
-void FormWindow::mousePressEvent(QMouseEvent*) { pressed_ = true; }
+void FormWindow::mousePressEvent(QMouseEvent*) {
+    pressed_ = true;
+}
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     const bool was = pressed_;
@@ -84,7 +88,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The close box unloads the form; the kit deletes the window itself.
     e->ignore();
-    Forms::unload(form_);
+    if (form_->controlBox()) Forms::unload(form_);
 }
 
 // Form -----------------------------------------------------------------------------------
@@ -109,7 +113,9 @@ Form::~Form() {
     qDeleteAll(order_);
 }
 
-QWidget* Form::window() const { return window_.get(); }
+QWidget* Form::window() const {
+    return window_.get();
+}
 
 void Form::move(double left, double top, double width, double height) {
     left_ = left;
@@ -147,7 +153,9 @@ void Form::setBorderStyle(BorderStyle style) {
     border_ = style;
     Qt::WindowFlags flags;
     switch (style) {
-        case BorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
+        case BorderStyle::None:
+            flags = Qt::Window | Qt::FramelessWindowHint;
+            break;
         case BorderStyle::FixedSingle:
         case BorderStyle::Sizable:
             flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -162,6 +170,7 @@ void Form::setBorderStyle(BorderStyle style) {
                     Qt::WindowCloseButtonHint;
             break;
     }
+    if (!controlBox_) flags &= ~Qt::WindowCloseButtonHint;
     if (!taskbar_ && style != BorderStyle::FixedToolWindow) {
         flags &= ~Qt::WindowType_Mask;
         flags |= Qt::Tool;
@@ -169,6 +178,11 @@ void Form::setBorderStyle(BorderStyle style) {
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlags(flags);
     if (wasVisible) window_->show();
+}
+
+void Form::setControlBox(bool v) {
+    controlBox_ = v;
+    setBorderStyle(border_);
 }
 
 void Form::setShowInTaskbar(bool v) {
@@ -183,13 +197,21 @@ void Form::show() {
     window_->activateWindow();
 }
 
-void Form::hide() { window_->hide(); }
+void Form::hide() {
+    window_->hide();
+}
 
-bool Form::visible() const { return window_->isVisible(); }
+bool Form::visible() const {
+    return window_->isVisible();
+}
 
-void Form::setEnabled(bool v) { window_->setEnabled(v); }
+void Form::setEnabled(bool v) {
+    window_->setEnabled(v);
+}
 
-bool Form::enabled() const { return window_->isEnabled(); }
+bool Form::enabled() const {
+    return window_->isEnabled();
+}
 
 void Form::setFocus() {
     if (!loaded_) return;
@@ -221,7 +243,9 @@ void Form::zOrder(int position) {
         window_->lower();
 }
 
-void Form::unload() { Forms::unload(this); }
+void Form::unload() {
+    Forms::unload(this);
+}
 
 void Form::stopTimers() {
     for (Control* c : order_)
@@ -289,10 +313,18 @@ T& Form::adopt(T* control) {
     return *control;
 }
 
-Label& Form::addLabel(const QString& n, int i, Control* in) { return adopt(new Label(*this, n, i, in)); }
-Shape& Form::addShape(const QString& n, int i, Control* in) { return adopt(new Shape(*this, n, i, in)); }
-Line& Form::addLine(const QString& n, int i, Control* in) { return adopt(new Line(*this, n, i, in)); }
-Image& Form::addImage(const QString& n, int i, Control* in) { return adopt(new Image(*this, n, i, in)); }
+Label& Form::addLabel(const QString& n, int i, Control* in) {
+    return adopt(new Label(*this, n, i, in));
+}
+Shape& Form::addShape(const QString& n, int i, Control* in) {
+    return adopt(new Shape(*this, n, i, in));
+}
+Line& Form::addLine(const QString& n, int i, Control* in) {
+    return adopt(new Line(*this, n, i, in));
+}
+Image& Form::addImage(const QString& n, int i, Control* in) {
+    return adopt(new Image(*this, n, i, in));
+}
 PictureBox& Form::addPictureBox(const QString& n, int i, Control* in) {
     return adopt(new PictureBox(*this, n, i, in));
 }
@@ -314,8 +346,12 @@ ListBox& Form::addListBox(const QString& n, int i, Control* in) {
 TextBox& Form::addTextBox(const QString& n, int i, Control* in) {
     return adopt(new TextBox(*this, n, i, in));
 }
-Frame& Form::addFrame(const QString& n, int i, Control* in) { return adopt(new Frame(*this, n, i, in)); }
-Timer& Form::addTimer(const QString& n, int i) { return adopt(new Timer(*this, n, i, nullptr)); }
+Frame& Form::addFrame(const QString& n, int i, Control* in) {
+    return adopt(new Frame(*this, n, i, in));
+}
+Timer& Form::addTimer(const QString& n, int i) {
+    return adopt(new Timer(*this, n, i, nullptr));
+}
 
 bool Form::hasControl(const QString& name, int index) const {
     return byKey_.count(key(name, index)) != 0;
@@ -337,14 +373,24 @@ T& Form::typed(const QString& name, int index, Kind kind) const {
     return static_cast<T&>(c);
 }
 
-Label& Form::label(const QString& n, int i) const { return typed<Label>(n, i, Kind::Label); }
-Shape& Form::shape(const QString& n, int i) const { return typed<Shape>(n, i, Kind::Shape); }
-Line& Form::line(const QString& n, int i) const { return typed<Line>(n, i, Kind::Line); }
-Image& Form::image(const QString& n, int i) const { return typed<Image>(n, i, Kind::Image); }
+Label& Form::label(const QString& n, int i) const {
+    return typed<Label>(n, i, Kind::Label);
+}
+Shape& Form::shape(const QString& n, int i) const {
+    return typed<Shape>(n, i, Kind::Shape);
+}
+Line& Form::line(const QString& n, int i) const {
+    return typed<Line>(n, i, Kind::Line);
+}
+Image& Form::image(const QString& n, int i) const {
+    return typed<Image>(n, i, Kind::Image);
+}
 PictureBox& Form::pictureBox(const QString& n, int i) const {
     return typed<PictureBox>(n, i, Kind::PictureBox);
 }
-Button& Form::button(const QString& n, int i) const { return typed<Button>(n, i, Kind::Button); }
+Button& Form::button(const QString& n, int i) const {
+    return typed<Button>(n, i, Kind::Button);
+}
 CheckBox& Form::checkBox(const QString& n, int i) const {
     return typed<CheckBox>(n, i, Kind::CheckBox);
 }
@@ -354,16 +400,27 @@ OptionButton& Form::optionButton(const QString& n, int i) const {
 ComboBox& Form::comboBox(const QString& n, int i) const {
     return typed<ComboBox>(n, i, Kind::ComboBox);
 }
-ListBox& Form::listBox(const QString& n, int i) const { return typed<ListBox>(n, i, Kind::ListBox); }
-TextBox& Form::textBox(const QString& n, int i) const { return typed<TextBox>(n, i, Kind::TextBox); }
-Frame& Form::frame(const QString& n, int i) const { return typed<Frame>(n, i, Kind::Frame); }
-Timer& Form::timer(const QString& n, int i) const { return typed<Timer>(n, i, Kind::Timer); }
+ListBox& Form::listBox(const QString& n, int i) const {
+    return typed<ListBox>(n, i, Kind::ListBox);
+}
+TextBox& Form::textBox(const QString& n, int i) const {
+    return typed<TextBox>(n, i, Kind::TextBox);
+}
+Frame& Form::frame(const QString& n, int i) const {
+    return typed<Frame>(n, i, Kind::Frame);
+}
+Timer& Form::timer(const QString& n, int i) const {
+    return typed<Timer>(n, i, Kind::Timer);
+}
 
 QList<int> Form::indexes(const QString& name) const {
+    // The elements of an array lie together in the map ("name#index"): a form that makes
+    // its arrays at run time asks for them hundreds of times.
     QList<int> out;
-    const QString lower = name.toLower();
-    for (Control* c : order_)
-        if (c->name().toLower() == lower && c->index() >= 0) out.append(c->index());
+    const QString prefix = name.toLower() + QLatin1Char('#');
+    for (auto it = byKey_.lower_bound(prefix); it != byKey_.end() && it->first.startsWith(prefix);
+         ++it)
+        if (it->second->index() >= 0) out.append(it->second->index());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -393,11 +450,15 @@ void Form::unloadControl(const QString& name, int index) {
     c->deleteLater();
 }
 
-QList<Control*> Form::controls() const { return order_; }
+QList<Control*> Form::controls() const {
+    return order_;
+}
 
 // Drawing --------------------------------------------------------------------------------
 
-Canvas& Form::canvas() { return canvas_; }
+Canvas& Form::canvas() {
+    return canvas_;
+}
 
 void Form::cls() {
     canvas_.clear();

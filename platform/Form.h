@@ -72,6 +72,10 @@ public:
     void setBorderStyle(BorderStyle style);
     BorderStyle borderStyle() const { return border_; }
     void setShowInTaskbar(bool v);
+    // Without a control box the title bar has no close button and the window refuses to
+    // be closed by the window system (a scoreboard closed mid-game would strand its game).
+    void setControlBox(bool v);
+    bool controlBox() const { return controlBox_; }
     void setKeyPreview(bool v) { keyPreview_ = v; }
     bool keyPreview() const { return keyPreview_; }
     void setCancelButton(Control* c) { cancel_ = c; }
@@ -180,6 +184,7 @@ private:
     Picture picture_;
     BorderStyle border_ = BorderStyle::Sizable;
     bool taskbar_ = true;
+    bool controlBox_ = true;
     bool keyPreview_ = false;
     bool loaded_ = false;
     bool silenced_ = false;

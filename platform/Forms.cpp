@@ -16,7 +16,22 @@ QList<QPointer<Form>>& everyForm() {
     static QList<QPointer<Form>> all;
     return all;
 }
+QList<FormClass>& formClasses() {
+    static QList<FormClass> classes;
+    return classes;
+}
 }  // namespace
+
+bool detail::enterFormClass(const QString& name, std::function<Form*()> create) {
+    for (const FormClass& c : formClasses())
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    formClasses().append({name, std::move(create)});
+    return true;
+}
+
+QList<FormClass> Forms::knownClasses() {
+    return formClasses();
+}
 
 Form* Forms::find(const QString& name) {
     auto it = registry().find(name.toLower());

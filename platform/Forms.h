@@ -7,6 +7,23 @@
 
 namespace kit {
 
+// A form class that the program loads by type, and a way to build one without loading it.
+struct FormClass {
+    QString name;
+    std::function<Form*()> create;  // a new form of the class, its Form_Load not run
+};
+
+namespace detail {
+bool enterFormClass(const QString& name, std::function<Form*()> create);
+// Every class that code anywhere in the program reaches through Forms by type enters the
+// list once, at start-up, whether or not that code ever runs.
+template <class T>
+struct FormClassEntry {
+    static inline bool entered =
+        enterFormClass(QString::fromLatin1(T::kName), []() -> Form* { return new T(); });
+};
+}  // namespace detail
+
 // The registry of loaded forms. A form class names itself with `static constexpr const
 // char* kName`; there is at most one loaded instance of each.
 class Forms {
@@ -14,11 +31,13 @@ public:
     // The loaded instance, loading it first when needed (the load runs Form_Load).
     template <class T>
     static T& get() {
+        static_cast<void>(detail::FormClassEntry<T>::entered);
         if (T* f = find<T>()) return *f;
         return load<T>();
     }
     template <class T>
     static T* find() {
+        static_cast<void>(detail::FormClassEntry<T>::entered);
         return dynamic_cast<T*>(find(QString::fromLatin1(T::kName)));
     }
     template <class T>
@@ -36,6 +55,8 @@ public:
     static QList<Form*> loaded();
     // Unloads every form and deletes them now (tests and program end).
     static void destroyAll();
+    // Every form class the program loads by type, in no particular order.
+    static QList<FormClass> knownClasses();
 
 private:
     template <class T>

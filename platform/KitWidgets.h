@@ -1,6 +1,7 @@
 #pragma once
 // The Qt widgets behind the kit's controls and forms. Internal to the kit.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QWidget>
 
 namespace kit {
@@ -12,6 +13,7 @@ class Form;
 class PaintedWidget : public QWidget {
 public:
     PaintedWidget(Control* owner, bool takesMouse);
+    Control* owner() const { return owner_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,6 +31,25 @@ protected:
 
 private:
     Control* owner_;
+};
+
+// A combo box of the simple style: its edit field at the top and its list always open
+// below it, in the box's own height. Choosing from the list (click or arrow keys) raises
+// `activated` as a drop-down list's choice does.
+class SimpleComboWidget : public QComboBox {
+public:
+    SimpleComboWidget();
+    int editHeight() const { return editHeight_; }
+    void setEditHeight(int pixels);
+    void showPopup() override {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void placeList();
+    class QListView* list_;
+    int editHeight_ = 21;
 };
 
 class FormWindow : public QWidget {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace kit {
 
@@ -10,6 +11,9 @@ public:
     static void seedFromClock();
     // A number in [0, 1).
     static double next();
+    // Draws answered by `source` instead of the generator (tests reach the extreme draws
+    // with it); an empty function restores the generator.
+    static void setSource(std::function<double()> source);
 };
 
 }  // namespace kit

@@ -1,16 +1,16 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
-#include <QtEndian>
+#include <thread>
 
+#include "platform/AudioThread.h"
 #include "platform/Clock.h"
+#include "platform/WavClip.h"
 
 namespace kit {
 
@@ -19,11 +19,19 @@ std::unique_ptr<SoundPlayer>& current() {
     static std::unique_ptr<SoundPlayer> player;
     return player;
 }
+
+// How much longer than its file a synchronous sound may hold the program while the audio
+// thread has not reported its end: under a second, so that waking up again still fits.
+constexpr std::chrono::milliseconds kMostOverrun{900};
 }  // namespace
 
 SoundPlayer& soundPlayer() {
     auto& p = current();
-    if (!p) p = std::make_unique<QtSoundPlayer>();
+    if (!p) {
+        p = std::make_unique<QtSoundPlayer>();
+        // Its audio thread must end while the audio system is still there.
+        if (QCoreApplication::instance()) qAddPostRoutine([] { current().reset(); });
+    }
     return *p;
 }
 
@@ -36,24 +44,9 @@ std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 double wavDuration(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return 0.0;
-    const QByteArray data = file.read(1 << 16);
-    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE") return 0.0;
-    quint32 byteRate = 0;
-    qsizetype pos = 12;
-    while (pos + 8 <= data.size()) {
-        const QByteArray id = data.mid(pos, 4);
-        const quint32 size = qFromLittleEndian<quint32>(data.constData() + pos + 4);
-        if (id == "fmt " && pos + 20 <= data.size())
-            byteRate = qFromLittleEndian<quint32>(data.constData() + pos + 8 + 8);
-        if (id == "data") {
-            if (byteRate == 0) return 0.0;
-            // A data chunk that claims more than the file holds is cut to the file.
-            const qint64 available = file.size() - (pos + 8);
-            return double(std::min<qint64>(size, available)) / byteRate;
-        }
-        pos += 8 + size + (size & 1);
-    }
-    return 0.0;
+    const WavLayout wav = readWavLayout(file.read(1 << 16), file.size());
+    if (wav.dataOffset < 0 || wav.byteRate == 0) return 0.0;
+    return double(wav.dataSize) / wav.byteRate;
 }
 
 void holdFor(double seconds) {
@@ -62,36 +55,50 @@ void holdFor(double seconds) {
 }
 
 struct QtSoundPlayer::Impl {
-    bool haveDevice = false;
-    QHash<QString, QSoundEffect*> effects;
-    QSoundEffect* playing = nullptr;
+    AudioThread audio;
+    QHash<QString, std::shared_ptr<const WavClip>> clips;
+
+    // From memory; a file that was not there at start-up is read on its first play.
+    std::shared_ptr<const WavClip> clip(const QString& path) {
+        auto found = clips.constFind(path);
+        if (found != clips.constEnd()) return *found;
+        auto read = readWavClip(path);
+        if (read) clips.insert(path, read);
+        return read;
+    }
 };
 
-QtSoundPlayer::QtSoundPlayer() : d_(std::make_unique<Impl>()) {
-    d_->haveDevice = !QMediaDevices::defaultAudioOutput().isNull();
+QtSoundPlayer::QtSoundPlayer() : d_(std::make_unique<Impl>()) {}
+
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+void QtSoundPlayer::preload(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (auto clip = readWavClip(path)) d_->clips.insert(path, std::move(clip));
+    }
 }
 
-QtSoundPlayer::~QtSoundPlayer() { qDeleteAll(d_->effects); }
-
 void QtSoundPlayer::stop() {
-    if (d_->playing) d_->playing->stop();
-    d_->playing = nullptr;
+    d_->audio.stop();
 }
 
 void QtSoundPlayer::play(const QString& path, bool synchronous) {
-    if (!QFileInfo(path).isFile()) return;
-    stop();
-    if (d_->haveDevice) {
-        QSoundEffect*& effect = d_->effects[path];
-        if (!effect) {
-            effect = new QSoundEffect;
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        effect->play();
-        d_->playing = effect;
+    const auto clip = d_->clip(path);
+    if (!clip) return;
+    const auto end = d_->audio.play(clip);
+    if (!synchronous) return;
+    if (Clock::timeScale() != 1.0) {
+        holdFor(clip->seconds());
+        return;
     }
-    // Never wait on the player's own state: without a device it reports "playing" for ever.
-    if (synchronous) holdFor(wavDuration(path));
+    using namespace std::chrono;
+    const auto least = steady_clock::now() +
+                       duration_cast<steady_clock::duration>(duration<double>(clip->seconds()));
+    end->waitUntil(least + kMostOverrun);
+    std::this_thread::sleep_until(least);
 }
 
 void RecordingSoundPlayer::play(const QString& path, bool synchronous) {

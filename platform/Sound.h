@@ -7,14 +7,15 @@
 namespace kit {
 
 // Plays WAV files by path, one sound at a time: a new sound cuts the one playing.
-// Synchronous play holds the program for the sound's length (read from the WAV header);
-// asynchronous play returns at once. A missing file, or a machine without an audio
-// device, plays nothing and goes on.
+// Synchronous play holds the program until the sound has ended; asynchronous play returns
+// at once. A missing file, or a machine without an audio device, plays nothing and goes on.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& path, bool synchronous) = 0;
     virtual void stop() = 0;
+    // Reads every WAV file of `folder` ahead of its first play.
+    virtual void preload(const QString& folder) { (void)folder; }
 };
 
 SoundPlayer& soundPlayer();
@@ -27,12 +28,18 @@ double wavDuration(const QString& path);
 // Holds the program (without processing events) for `seconds` of program time.
 void holdFor(double seconds);
 
+// Plays from memory on an audio thread of its own, so a held program thread never
+// delays or cuts a sound. A synchronous sound holds the program, handling no event, until
+// the audio thread reports its end: at least the file's length, at most a second more
+// (with no audio device, the file's length). Under a test time scale the hold is the
+// file's length in program time.
 class QtSoundPlayer : public SoundPlayer {
 public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void play(const QString& path, bool synchronous) override;
     void stop() override;
+    void preload(const QString& folder) override;
 
 private:
     struct Impl;

@@ -106,7 +106,7 @@ frmEditNames::frmEditNames() : Form(QString::fromLatin1(kName)) {
                 .align(kit::AlignCenter)
                 .show(column == 0);
         };
-        heading("labDelete", 120, 735, "DELETE");
+        heading("labDelete", 60, 855, "DELETE");
         heading("labPlayer", kNameLeft, 1695, "PLAYER");
         addLine(QStringLiteral("linHeading"), column)
             .setPoints(kLineLeft + offset, kHeadingRule, kLineRight + offset, kHeadingRule)

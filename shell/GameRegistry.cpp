@@ -41,6 +41,21 @@ kit::Form* LoadRegisteredForm(const QString& name) {
     return &it->get();
 }
 
+kit::FormType RegisteredFormType(const QString& name) {
+    return forms().value(name.toLower());
+}
+
+QList<kit::FormType> RegisteredForms() {
+    QList<kit::FormType> all;
+    for (const auto& entry : games()) {
+        const RegisteredGame& game = entry.second;
+        if (!game.display.isNull()) all.append(game.display);
+        if (!game.setup.isNull()) all.append(game.setup);
+    }
+    for (const kit::FormType& f : forms()) all.append(f);
+    return all;
+}
+
 void ClearRegistrations() {
     games().clear();
     forms().clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 #include "platform/Forms.h"
@@ -30,6 +31,12 @@ void RegisterForm() {
 bool IsFormRegistered(const QString& name);
 // Loads (or finds) a registered form; nullptr when no form of that name is registered.
 kit::Form* LoadRegisteredForm(const QString& name);
+// A registered form's type, to make it the running game's DisplayForm or SetupForm (the
+// clock game, which has no game index); null when it is not registered.
+kit::FormType RegisteredFormType(const QString& name);
+
+// Every registered form: the games' scoreboards and set-up forms, then the named ones.
+QList<kit::FormType> RegisteredForms();
 
 // Forgets every registration (tests).
 void ClearRegistrations();

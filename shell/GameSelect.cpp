@@ -63,6 +63,8 @@ kit::FormType absentForm(const char* name) {
             }};
 }
 
+constexpr float kClockPromptOffset = 1560;
+
 struct ButtonPlace {
     const char* name;
     int gameIndex;
@@ -143,6 +145,19 @@ void ChooseGame(int gameIndex) {
     if (frmGameSelect* menu = kit::Forms::find<frmGameSelect>()) menu->hide();
 }
 
+void ChooseClockGame() {
+    const kit::FormType setup = RegisteredFormType(QStringLiteral("frmClockGames"));
+    const kit::FormType display = RegisteredFormType(QStringLiteral("frmDisplayClock"));
+    if (setup.isNull() || display.isNull()) return;
+    G.GameId = G.GameVariant = QStringLiteral("Clock");
+    G.DisplayForm = display;
+    G.SetupForm = setup;
+    // The throw prompt sits between the round and the board of the clock's scoreboard.
+    G.PromptTop = G.GameAreaTop + kClockPromptOffset;
+    setup.get();
+    if (frmGameSelect* menu = kit::Forms::find<frmGameSelect>()) menu->hide();
+}
+
 // frmGameSelect ---------------------------------------------------------------------------
 
 frmGameSelect::frmGameSelect() : Form(QString::fromLatin1(kName)) {
@@ -187,6 +202,15 @@ frmGameSelect::frmGameSelect() : Form(QString::fromLatin1(kName)) {
         .setPicture(QStringLiteral("shell/menu_exit"))
         .onClick = [this] { cmdExit_Click(); };
 
+    // The clock game's entry: a small button under the game buttons.
+    addButton(QStringLiteral("cmdClock"))
+        .at(720, 9330, 3075, 375)
+        .text(QStringLiteral("AROUND THE CLOCK"))
+        .fore(0xFFFFFF)
+        .back(0x404040)
+        .fontSpec(QStringLiteral("Arial"), 9.75, true)
+        .onClick = [this] { cmdClock_Click(); };
+
     for (const HelpBoxPlace& h : kHelpBoxes) {
         kit::TextBox& box = addTextBox(QString::fromLatin1(h.name))
                                 .at(h.left, h.top, 255, h.height)
@@ -222,6 +246,10 @@ void frmGameSelect::cmdOptions_Click() {
     LoadRegisteredForm(QStringLiteral("frmOptions"));
     G.MenuFromStart = true;
     setEnabled(false);
+}
+
+void frmGameSelect::cmdClock_Click() {
+    ChooseClockGame();
 }
 
 void frmGameSelect::cmdExit_Click() {

@@ -31,6 +31,10 @@ void LayoutScreen();
 // The game-button steps: makes the game of `gameIndex` the running game and, when the
 // game's forms are part of this build, loads its set-up form and hides the menu.
 void ChooseGame(int gameIndex);
+// The clock game's entry: makes Around the Clock the running game (GameId and GameVariant
+// "Clock"; the game index stays the last game's) and, when its forms are registered,
+// loads its set-up form and hides the menu.
+void ChooseClockGame();
 
 // The main menu. Loading it starts the program (see Startup.h); it stays loaded until the
 // program ends.
@@ -45,4 +49,5 @@ public:
     void cmdOptions_Click();
     void cmdExit_Click();
     void HelpBox_Click(int gameIndex);
+    void cmdClock_Click();
 };

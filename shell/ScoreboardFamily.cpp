@@ -13,6 +13,8 @@ ScoreboardFamilyForm::ScoreboardFamilyForm(const ScoreboardSpec& spec)
     : kit::Form(spec.name), spec_(spec) {
     setBorderStyle(spec_.border);
     setShowInTaskbar(false);
+    // Closing a scoreboard mid-game would leave its game running unseen.
+    setControlBox(false);
     setScalePixels(spec_.pixels);
     setBackColor(spec_.backColor);
     move(0, 0, spec_.width, spec_.height);
@@ -115,5 +117,7 @@ void ShowWinnerGameOver(const QString& winner, double height) {
     over.setHeight(height);
     over.show();
     over.label(QStringLiteral("labPlayer")).setCaption(winner);
+    // The box's own team line reads "TEAM 1"; a single winner has no team.
+    over.label(QStringLiteral("labTeam")).setCaption(QStringLiteral(" "));
     over.label(QStringLiteral("labFrozen")).setVisible(false);
 }

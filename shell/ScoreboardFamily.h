@@ -18,13 +18,14 @@
 //   class frmDisplayBT : public ScoreboardFamilyForm {
 //   public:
 //       static constexpr const char* kName = "frmDisplayBT";
-//       frmDisplayBT() : ScoreboardFamilyForm(spec()) {
+//       frmDisplayBT() : ScoreboardFamilyForm(boardSpec()) {
 //           addPlayerPanels(kPanels);            // fraPlayer/bdrPlayer(1..8), hidden
 //           // the game's own controls; inside a panel:
 //           addLabel("labName", 3, &frame("fraPlayer", 3)) ...
 //       }
+//       // Form_Load (placement) and Form_Activate (resuming) are the base's.
 //   private:
-//       static ScoreboardSpec spec() { return {kName, 0x4000, 15135, 10575}; }
+//       static ScoreboardSpec boardSpec() { return {kName, 0x4000, 15135, 10575}; }
 //       static constexpr PlayerPanelLayout kPanels = {...};
 //   };
 //
@@ -96,6 +97,6 @@ void WaitForTick(bool& flag);
 // and waiting one FlashTick (the caller switches tmrFlash100 on).
 void FlashColourSteps(const std::function<void(kit::BgrColor)>& paint, int passes = 3);
 
-// The game-over box with the winner: its height, shown, the name under "WINNER!" and the
-// frozen label hidden.
+// The game-over box with the winner: its height, shown, the name under "WINNER!", no team
+// line and the frozen label hidden.
 void ShowWinnerGameOver(const QString& winner, double height = 4110);

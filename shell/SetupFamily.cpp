@@ -50,15 +50,16 @@ SetupFamilyForm::SetupFamilyForm(const SetupFamilySpec& spec)
             .setStretch(true)
             .setPicture(spec_.titlePicture);
 
-    addOptionCaption(name("Label2"), 0, 240, 1080, 2280, spec_.gameTypeCaption);
-    kit::ComboBox& game = addOptionCombo(name("cmbGame"), -1, 240, 1380, 2280, spec_.gameTypes,
+    addOptionCaption(name("Label2"), 0, 240, 1080, 2040, spec_.gameTypeCaption);
+    kit::ComboBox& game = addOptionCombo(name("cmbGame"), -1, 240, 1380, 2040, spec_.gameTypes,
                                          spec_.designGameType, spec_.gameTypeStyle);
+    // A list that is always open shows every choice below the text.
     if (spec_.gameTypeStyle == kit::ComboSimple)
-        game.setHeight(std::max<double>(360, 300.0 * (spec_.gameTypes.size() + 1) + 60));
+        game.setHeight(420 + 340 * double(spec_.gameTypes.size()));
 
-    addOptionCaption(name("Label2"), 1, 2640, 1080, 1080, QStringLiteral("PLAYERS"));
+    addOptionCaption(name("Label2"), 1, 2400, 1080, 1320, QStringLiteral("PLAYERS"));
     kit::ComboBox& players =
-        addOptionCombo(name("cmbPlayers"), -1, 2640, 1380, 960, spec_.counts, spec_.designCount);
+        addOptionCombo(name("cmbPlayers"), -1, 2400, 1380, 960, spec_.counts, spec_.designCount);
     players.onClick = [this] { cmbPlayers_Click(); };
     if (spec_.correctTypedCount) players.onLostFocus = [this] { cmbPlayers_LostFocus(); };
 
@@ -260,7 +261,7 @@ void SetupFamilyForm::CmdPlay_Click() {
     setStartValues();
     G.RoundNumber = 0;
     G.FlashTick = false;
-    G.GameStats.fill(0);
+    if (spec_.clearGameStats) G.GameStats.fill(0);
     if (spec_.clearDartTextHist)
         for (int r = 1; r <= kLastHistoryRound; ++r)
             for (int p = 1; p <= 8; ++p)

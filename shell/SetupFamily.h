@@ -19,13 +19,13 @@
 //   class frmGamesBT : public SetupFamilyForm {
 //   public:
 //       static constexpr const char* kName = "frmGamesBT";
-//       frmGamesBT() : SetupFamilyForm(spec()) {
+//       frmGamesBT() : SetupFamilyForm(familySpec()) {
 //           // the game's own controls, placed right of the players box or below the
 //           // double-bull note (SetupFamilyForm::kOwnOptionsTop), e.g.
 //           addOptionCaption("Label5", -1, 3840, kOwnOptionsTop, 2700, "NUMBER OF LIVES");
 //       }
 //   protected:
-//       static SetupFamilySpec spec() {
+//       static SetupFamilySpec familySpec() {  // (spec() is the base's accessor)
 //           SetupFamilySpec s;
 //           s.name = kName; s.caption = "Bermuda"; s.gameIndex = 5; s.helpTopic = "Bermuda";
 //           s.gameTypes = {"Standard", "Random Numbers"}; s.designGameType = "Standard";
@@ -72,6 +72,7 @@ struct SetupFamilySpec {
     NameSource namesOnLoad = NameSource::NextGameOrder;
     NameSource namesAfterGame = NameSource::NextGameOrder;
     bool namesOnLoadNeedFirstName = true;   // restore only while PlayerName(1) is not empty
+    bool clearGameStats = true;             // Play clears GameStats (all but the clock game)
     bool clearDartTextHist = false;         // Play sets DartTextHist (1..100, 1..8, 1..3) to "0"
     bool playersClickAfterOptions = false;  // restore runs cmbPlayers_Click after own slots
     bool reloadRosterOnLoad = false;        // load reads the roster file again first

@@ -80,7 +80,7 @@ def double_bull():
     cx, cy = 48, 27
     body += circle(cx, cy, 22, fill="#1a8a2a", stroke=WHITE, width=1.5)
     body += circle(cx, cy, 11, fill="#d01818", stroke=WHITE, width=1.5)
-    body += text(cx, 65, 12.5, "DOUBLE BULL", fill=YELLOW)
+    body += text(cx, 65, 12, "DOUBLE BULL", fill=YELLOW)
     body += text(cx, 32, 13, "x2", fill=WHITE)
     return svg(96, 68, body)
 

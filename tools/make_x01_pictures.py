@@ -168,7 +168,8 @@ def hat(name, crown, band, brim, label):
     body = ellipse(100, 150, 92, 20, fill=brim, stroke=WHITE, width=2)
     body += path("M44 148 L54 24 Q100 6 146 24 L156 148 Z", fill=crown, stroke=WHITE, width=2)
     body += rect(50, 112, 100, 24, fill=band)
-    body += text(100, 130, 17, label, fill=WHITE if band != WHITE else BLACK)
+    # Sized to stay inside the band: at 17 the longer labels ran past its ends.
+    body += text(100, 129, 14, label, fill=WHITE if band != WHITE else BLACK)
     write(name, svg(w, h, body))
 
 
@@ -268,10 +269,10 @@ def setup_title():
     write("setup_title", svg(w, h, body))
 
 
-def setup_button(name, w, h, lines, colour):
+def setup_button(name, w, h, lines, colour, size=None):
     body = rect(0, 0, w, h, fill=BLACK)
     body += rect(1, 1, w - 2, h - 2, fill=BLACK, stroke=colour, width=2, rx=8)
-    size = 16 if len(lines) == 1 else 13
+    size = size or (16 if len(lines) == 1 else 13)
     for i, content in enumerate(lines):
         y = h / 2 + size * 0.36 + (i - (len(lines) - 1) / 2) * (size + 3)
         body += text(w / 2, y, size, content, fill=colour)
@@ -304,7 +305,8 @@ def main():
     setup_button("setup_add", 96, 56, ["ADD", "PLAYER"], "#00ffff")
     setup_button("setup_help", 96, 56, ["HELP"], "#ffff00")
     setup_button("setup_return", 96, 56, ["RETURN"], "#ff4040")
-    setup_button("setup_counter", 124, 28, ["COUNTER SETUP"], "#ff4040")
+    # The widest caption: at 16 it would run past the button's edges.
+    setup_button("setup_counter", 124, 28, ["COUNTER SETUP"], "#ff4040", size=12)
 
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@ QString cricketboard::markPictureName(int slot) {
 
 frmDisplayCricket::frmDisplayCricket() : Form(kName) {
     setBorderStyle(kit::BorderStyle::FixedSingle);
+    setControlBox(false);
     setShowInTaskbar(false);
     setBackColor(kBoardColour);
     setPicture(QStringLiteral("cricket/scoreboard"));
@@ -75,7 +76,7 @@ frmDisplayCricket::frmDisplayCricket() : Form(kName) {
             .setBackStyle(0)
             .setWordWrap(false);
         addLabel(QStringLiteral("labScore"), i, &fra)
-            .at(0, 640, 3195, 1545)
+            .at(0, 610, 3195, 1575)
             .text(QStringLiteral("0"))
             .fore(kYellow)
             .fontSpec(QStringLiteral("Arial"), 84, true)
@@ -179,7 +180,7 @@ frmDisplayCricket::frmDisplayCricket() : Form(kName) {
             .at(kNumberColumnLeft + 30, rowTop + (bull ? 180 : 105), 660, 480)
             .text(bull ? QStringLiteral("BULL") : QString::number(s))
             .fore(kYellow)
-            .fontSpec(QStringLiteral("Arial"), bull ? 14.25 : 21.75, true)
+            .fontSpec(QStringLiteral("Arial"), bull ? 12 : 21.75, true)
             .align(kit::AlignCenter)
             .setBackStyle(0)
             .setWordWrap(false);

@@ -24,15 +24,13 @@ void RankPlayersByScore() {
         G.RankedNames[1] = G.PlayerName[1];
         return;
     }
-    const int winner = G.CurrentPlayer;
     QList<int> order;
     for (int p = 1; p <= n; ++p) order.append(p);
-    // Every score is placed, however high; the winner comes first even on a tie.
-    std::stable_sort(order.begin(), order.end(), [winner](int a, int b) {
-        if ((a == winner) != (b == winner)) return a == winner;
-        return G.CutThroat ? G.PlayerScore[a] < G.PlayerScore[b]
-                           : G.PlayerScore[a] > G.PlayerScore[b];
-    });
+    // By score alone, from the lowest up and ties in player order, in every variant: the
+    // next game, which starts from the other end, opens with the highest score. Every
+    // score is placed, however high, so no name of an earlier ranking is left behind.
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return G.PlayerScore[a] < G.PlayerScore[b]; });
     for (int k = 0; k < n; ++k) G.RankedNames[k + 1] = G.PlayerName[order[k]];
     BuildNextGameOrder();
 }

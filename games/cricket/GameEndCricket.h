@@ -11,8 +11,8 @@ void RecordGameEndStats();
 // on the scoreboard, shows the game-over box and ranks the players for the next game.
 void ShowCricketWinner(int16 winner);
 
-// RankedNames: the winner (CurrentPlayer) first, then the others from the best score to
-// the worst (the lowest score is the best in cut-throat), ties in player order; then the
-// next game's order, the last placed first. A one-player game ranks its player and
-// leaves the next game's order alone.
+// RankedNames: the players by score from the lowest up, ties in player order, in every
+// variant; then the next game's order, the highest score first (the winner of a regular
+// game, the loser of a cut-throat one). A one-player game ranks its player and leaves
+// the next game's order alone.
 void RankPlayersByScore();

@@ -58,13 +58,13 @@ frmGamesCricket::frmGamesCricket() : GameSetupForm(kName) {
     };
     caption(QStringLiteral("Label2"), 0, 360, 1440, 2000, QStringLiteral("GAME TYPE"));
     kit::ComboBox& game = addComboBox(QStringLiteral("cmbGame"), -1, nullptr, kit::ComboSimple)
-                              .at(360, 1725, 2000, 360)
+                              .at(360, 1725, 2000, 1380)
                               .fontSpec(QStringLiteral("Arial"), 12, true);
     game.items({kRegular, kWildCard, kShuffle});
     game.setText(kRegular);
     game.onClick = [this] { cmbGame_Click(); };
 
-    caption(QStringLiteral("Label2"), 1, 2520, 1440, 1100, QStringLiteral("PLAYERS"));
+    caption(QStringLiteral("Label2"), 1, 2520, 1440, 1170, QStringLiteral("PLAYERS"));
     kit::ComboBox& players = addComboBox(QStringLiteral("cmbPlayers"))
                                  .at(2520, 1725, 900, 360)
                                  .fontSpec(QStringLiteral("Arial"), 12, true);

@@ -29,6 +29,7 @@ kit::Image& hiddenPicture(kit::Form& f, const QString& name, const QString& file
 
 frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
     setBorderStyle(kit::BorderStyle::FixedDialog);
+    setControlBox(false);
     setShowInTaskbar(false);
     setCaption(QStringLiteral("'01 Games"));
     move(0, 0, 15135, 10545);
@@ -260,9 +261,11 @@ frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
         .at(3600, 2400, 8100, 3240);
     hiddenPicture(*this, QStringLiteral("labTon80"), QStringLiteral("ton80"))
         .at(3720, 840, 7770, 1410);
+    // The banners stand above the rules line and the centre panel, which stay up while
+    // they flash (the Gotcha line, the only other text there, is hidden meanwhile).
     addLabel(QStringLiteral("labHatTrick"))
         .setBackStyle(0)
-        .at(3600, 1200, 7935, 1400)
+        .at(3600, 240, 7935, 1320)
         .text(QStringLiteral("HAT TRICK"))
         .fore(0x0000FF)
         .fontSpec(QStringLiteral("Arial"), 54, true)
@@ -270,7 +273,7 @@ frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
         .show(false);
     addLabel(QStringLiteral("labBlackHat"))
         .setBackStyle(0)
-        .at(3600, 1200, 7935, 1400)
+        .at(3600, 240, 7935, 1320)
         .text(QStringLiteral("BLACK HAT!"))
         .fore(0x0000FF)
         .fontSpec(QStringLiteral("Arial"), 54, true)

@@ -32,6 +32,13 @@ QString plain(float score) {
     return QString::number(std::lround(score));
 }
 
+// The thrower's score in his frame and in the centre ("X" for 2 left under double out).
+void showThrowerScore(frmDisplay01& d, int thrower) {
+    const QString text = x01::ScoreCaption01(G.PlayerScore[thrower]);
+    d.label(QStringLiteral("labScore"), thrower).setCaption(text);
+    d.label(QStringLiteral("labScore"), 0).setCaption(text);
+}
+
 void colourPlayers(frmDisplay01& d, int thrower) {
     for (int p = 1; p <= G.NumPlayers; ++p) {
         d.label(QStringLiteral("labScore"), p).setForeColor(kIdleScore);
@@ -212,8 +219,7 @@ void ShowDart01() {
     const int p = G.CurrentPlayer;
     if (G.Gotcha) d.label(QStringLiteral("labGotcha")).setVisible(true);
     d.label(QStringLiteral("labRound")).setCaption(QString::number(G.RoundNumber));
-    d.label(QStringLiteral("labScore"), p).setCaption(plain(G.PlayerScore[p]));
-    d.label(QStringLiteral("labScore"), 0).setCaption(plain(G.PlayerScore[p]));
+    showThrowerScore(d, p);
     d.label(QStringLiteral("labCum")).setCaption(QString::number(G.TurnTotal));
 
     const int k = G.DartNumber;
@@ -235,11 +241,6 @@ void ShowDart01() {
     } else {
         d.image(QStringLiteral("imgFrozen")).setVisible(false);
         d.shape(QStringLiteral("bdrPlayer"), 0).setBorderColor(kWhite);
-    }
-    if (G.PlayerScore[p] == 2 && G.DoubleOut) {
-        frmDisplay01& b = display();
-        b.label(QStringLiteral("labScore"), p).setCaption(QStringLiteral("X"));
-        b.label(QStringLiteral("labScore"), 0).setCaption(QStringLiteral("X"));
     }
 }
 
@@ -275,7 +276,7 @@ void ShowUndoneDart01(const x01::UndoOutcome& out) {
         d.pictureBox(QStringLiteral("picDart"), G.DartNumber).setVisible(true);
         for (int i = 1; i <= G.NumPlayers; ++i)
             d.label(QStringLiteral("labScore"), i).setCaption(plain(G.PlayerScore[i]));
-        d.label(QStringLiteral("labScore"), 0).setCaption(plain(G.PlayerScore[p]));
+        showThrowerScore(d, p);
         d.label(QStringLiteral("labCum")).setCaption(QString::number(G.TurnTotal));
         return;
     }
@@ -286,16 +287,12 @@ void ShowUndoneDart01(const x01::UndoOutcome& out) {
     colourPlayers(d, p);
     for (int i = 1; i <= G.NumPlayers; ++i)
         d.label(QStringLiteral("labScore"), i).setCaption(plain(G.PlayerScore[i]));
-    d.label(QStringLiteral("labScore"), 0).setCaption(plain(G.PlayerScore[p]));
+    showThrowerScore(d, p);
     d.label(QStringLiteral("labName"), 0).setCaption(G.PlayerName[p]);
     d.label(QStringLiteral("labCum")).setCaption(QString::number(G.TurnTotal));
     for (int k = 1; k < G.DartNumber; ++k)
         d.label(QStringLiteral("labDart"), k)
             .setCaption(x01::HistoryDartLabelText01(G.DartTextHist(G.RoundNumber, p, k)));
-    if (G.PlayerScore[p] == 2 && G.DoubleOut) {
-        d.label(QStringLiteral("labScore"), p).setCaption(QStringLiteral("X"));
-        d.label(QStringLiteral("labScore"), 0).setCaption(QStringLiteral("X"));
-    }
 }
 
 void frmDisplay01::Form_Activate() {

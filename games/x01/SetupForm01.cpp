@@ -1,6 +1,5 @@
 #include "games/x01/SetupForm01.h"
 
-
 #include <QPointer>
 #include <cmath>
 
@@ -31,6 +30,13 @@ QString name(const char* n) {
 bool isTeamCount(int n) {
     return n == 4 || n == 6 || n == 8;
 }
+
+// Teams are pairs, two to four of them: a typed count goes up to the next team count.
+int teamCountFor(double typed) {
+    if (typed <= 4) return 4;
+    if (typed <= 6) return 6;
+    return 8;
+}
 }  // namespace
 
 frmGames01::frmGames01() : GameSetupForm(QString::fromLatin1(kName)) {
@@ -60,7 +66,7 @@ frmGames01::frmGames01() : GameSetupForm(QString::fromLatin1(kName)) {
     white(addComboBox(name("cmbGame"), -1, nullptr, kit::ComboSimple)
               .items({QStringLiteral("301"), QStringLiteral("501"), QStringLiteral("701"),
                       QStringLiteral("901")})
-              .at(240, 1320, 1440, 360),
+              .at(240, 1320, 1440, 1650),
           12);
     comboBox(name("cmbGame")).setText(QStringLiteral("301"));
     caption(name("Label2"), 1, QStringLiteral("PLAYERS"), 1920, 1020, 1100, 300);
@@ -124,8 +130,9 @@ frmGames01::frmGames01() : GameSetupForm(QString::fromLatin1(kName)) {
     check("chkDoubleBull", QStringLiteral("DOUBLE BULL ON"), 3540).onClick = [this] {
         chkDoubleBull_Click();
     };
+    // On one line: the two values read as a pair.
     auto& note = caption(name("Label3"), -1, QStringLiteral("(BULL = 25    DOUBLE BULL = 50)"),
-                         4560, 3870, 2100, 300, 6.75);
+                         4320, 3870, 2280, 300, 6.75);
     note.setFontBold(false);
     check("chkGotcha", QStringLiteral("   GOTCHA!"), 4380).onClick = [this] { chkGotcha_Click(); };
     check("chkTeam", QStringLiteral("TEAM PLAY"), 4800).onClick = [this] { chkTeam_Click(); };
@@ -289,14 +296,12 @@ void frmGames01::chkTeam_Click() {
         players.setText(p);
         const double n = kit::leadingNumber(p);
         if (!isTeamCount(int(n)) || n != std::floor(n)) {
-            // A typed count that makes no teams: the next count up, shown as teams.
-            arranged = QString::number(int(std::floor(n)) + 1);
+            // A typed count that makes no teams: the next team count, shown as teams.
+            const int raised = teamCountFor(n);
+            arranged = QString::number(raised);
             players.setText(arranged);
-            const int raised = int(kit::leadingNumber(arranged));
-            if (raised >= 1 && raised <= 8) {
-                showRows(raised);
-                G.NumPlayers = int16(raised);
-            }
+            showRows(raised);
+            G.NumPlayers = int16(raised);
         }
         fillNames(x01::NamesUpToEmpty01(G.TeamRankedNames, G.NumPlayers));
     } else {
@@ -444,9 +449,10 @@ void frmGames01::CmdPlay_Click() {
     // The form may be gone when the game returns (the menu's Main Menu unloads it): the
     // guard says whether anything of it may still be touched.
     QPointer<frmGames01> self(this);
-    const bool completed = RunGameLoop([] { PlayGame01(); });
+    RunGameLoop([] { PlayGame01(); });
     G.FrozenHist.fill(false);
-    if (!self || !self->isLoaded() || !completed) return;
+    if (!self || !self->isLoaded()) return;
+    // Also after an abandoned game: the boxes then take the order of the last ranked game.
     fillNames(x01::NextGameNames01(checkBox(name("chkGotcha")).value() == 1));
 }
 

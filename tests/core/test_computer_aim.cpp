@@ -227,6 +227,13 @@ TEST_F(ComputerAimTest, BermudaRoundTargets) {
                            {"no target", round(0), ""}});
 }
 
+TEST_F(ComputerAimTest, AroundTheClockAimsAtTheSingleOfTheTarget) {
+    auto target = [](float t) { return [=] { score(1, t); }; };
+    expectAims("Clock", {{"target 1", target(1), "S01"},
+                         {"target 20", target(20), "S20"},
+                         {"the bull", target(25), "D25"}});
+}
+
 TEST_F(ComputerAimTest, UnderOver) {
     auto uo = [](const char* variant, float target, int turnTotal, int dart,
                  bool doubleBull = true) {

@@ -33,6 +33,7 @@ struct DecodeCase {
     int points, multiplier, number;
     int bulls, doubleBulls, bullColumn;
     QStringList sounds;
+    int t20Key = 0;  // not 0: the key file gives treble 20 this key instead of F7
 };
 
 TEST_F(DartDecode, SegmentsGiveTheirScoreCountsAndSounds) {
@@ -44,6 +45,8 @@ TEST_F(DartDecode, SegmentsGiveTheirScoreCountsAndSounds) {
         {"single twenty", kS20, true, "S20", 20, 1, 20, 0, 0, 0, none},
         {"double twenty", kD20, true, "D20", 40, 2, 20, 0, 0, 0, two},
         {"F7 is treble twenty", 118, true, "T20", 60, 3, 20, 0, 0, 0, three},
+        {"F7 is treble twenty whatever key the file gives it", 118, true, "T20", 60, 3, 20, 0, 0, 0,
+         three, 124},
         {"treble nineteen", kT19, true, "T19", 57, 3, 19, 0, 0, 0, three},
         {"outer bull, double bull on", kOuterBull, true, "S25", 25, 1, 25, 1, 0, 1, {"woohoo.wav"}},
         {"inner bull, double bull on",
@@ -81,10 +84,16 @@ TEST_F(DartDecode, SegmentsGiveTheirScoreCountsAndSounds) {
          {"hit.wav", "hit.wav", "woohoo.wav"}},
         {"simulated miss off the board", 2000, true, "M00", 0, 0, 0, 0, 0, 0, none},
     };
+    const QByteArray keyFile = readBytes(QStringLiteral("keyfiles/QMX4702.txt"));
+    QList<QByteArray> lines = keyFile.split('\n');
+    ASSERT_EQ(lines[59].trimmed(), "118") << "line 60 holds treble 20";
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.what);
         resetGameState();
+        lines[59] = c.t20Key ? QByteArray::number(c.t20Key) : QByteArray("118");
+        writeBytes(QStringLiteral("keyfiles/QMX4702.txt"), lines.join('\n'));
         setUpBoard();
+        ASSERT_EQ(G.BoardModel, QStringLiteral("QMX4702"));
         sounds().clear();
         G.DoubleBull = c.doubleBull;
         G.RoundNumber = 7;
@@ -115,10 +124,16 @@ TEST_F(DartDecode, CommandsAbortAndUnknownKeysWriteOnlyWhatTheySay) {
         bool unknown;
     };
     const Case cases[] = {
-        {"SKIP", kSkip, "SKIP", false},    {"LEFT", kLeft, "LEFT", false},
-        {"RIGHT", kRight, "RIGHT", false}, {"UP", kUp, "UP", false},
-        {"DOWN", kDown, "DOWN", false},    {"Right arrow, in no map", 39, "TOGGLE", false},
-        {"abort", 1000, nullptr, false},   {"a key in no map", kHome, nullptr, true},
+        {"SKIP", kSkip, "SKIP", false},
+        {"LEFT", kLeft, "LEFT", false},
+        {"RIGHT", kRight, "RIGHT", false},
+        {"UP", kUp, "UP", false},
+        {"DOWN", kDown, "DOWN", false},
+        {"Right arrow, in no map", 39, "TOGGLE", false},
+        {"abort", 1000, nullptr, false},
+        {"a key in no map", kHome, nullptr, true},
+        // 0 is no key: never the miss, whose key-map entry is empty.
+        {"no key", 0, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include "dart_test_support.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/HeldKeys.h"
 #include "platform/Random.h"
 #include "support/TestBoard.h"
 
@@ -147,6 +148,70 @@ TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {
             if (p.file == "siren.wav") {
                 EXPECT_FALSE(p.synchronous);
             }
+    }
+}
+
+// A segment that sticks during "REMOVE DARTS" stays down into the next player's check:
+// the display server repeats it, with or without the repeat flag, or the program sees
+// only its repeats. It is stuck until it comes up, and it is never a dart.
+TEST_F(DartWait, AKeyHeldFromBeforeTheCheckIsStuckUntilItComesUp) {
+    struct Case {
+        const char* what;
+        bool downDuringRemoveDarts;
+        bool flagged;
+    };
+    const Case cases[] = {{"pressed during REMOVE DARTS, flagged repeats", true, true},
+                          {"pressed during REMOVE DARTS, unflagged repeats", true, false},
+                          {"down before the program looked: only its repeats", false, true}};
+    kit::Clock::setTimeScale(10);  // ticks far apart from the key's repeats
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetGameState();
+        kit::Forms::destroyAll();
+        kit::HeldKeys::clear();
+        setUpBoard();
+        sounds().clear();
+        G.NumPlayers = 2;
+        G.PlayerName[2] = QStringLiteral("Bob");
+
+        bool held = false, promptWhileHeld = false;
+        quint64 stamp = 1000;
+        QTimer repeats;  // the display server's repeats, for as long as the key is held
+        repeats.setInterval(3);
+        QObject::connect(&repeats, &QTimer::timeout, [&] {
+            if (!held) return;
+            promptWhileHeld |= hasKeys<frmKeyTrap>();
+            TestBoard::repeat(kS12, c.flagged ? 0 : ++stamp);
+        });
+        repeats.start();
+
+        ShowRemoveDarts(true);
+        kit::Wait::pumpUntil([] { return hasKeys<frmRemove>(); });
+        if (c.downDuringRemoveDarts) TestBoard::keyDown(kS12);
+        held = true;
+        const double from = kit::Clock::now();
+        kit::Wait::pumpUntil([&] { return kit::Clock::now() - from > 0.2; });
+        ShowRemoveDarts(false);
+
+        G.CurrentPlayer = 2;
+        QString title, shown;
+        KeyScript script({{[&] { return played("siren.wav") >= 2; },
+                           [&] {
+                               title = check().label("labStuck", 1).visible()
+                                           ? check().label("labStuck", 1).caption()
+                                           : QString();
+                               shown = check().label("labStuck", 2).caption();
+                               held = false;
+                               TestBoard::keyUp(kS12);
+                           }},
+                          tapAtPrompt(kS13)});
+        WaitForDart();
+        ASSERT_FALSE(script.stuck());
+        EXPECT_EQ(title, "PANEL STUCK:");
+        EXPECT_EQ(shown, "S12");
+        EXPECT_FALSE(promptWhileHeld);
+        EXPECT_EQ(G.DartInput.SegmentCode, "S13");
+        EXPECT_EQ(G.GameStats(2, 0, 2), 1);  // one dart: the held key scored nothing
     }
 }
 
@@ -398,10 +463,21 @@ TEST_F(PauseAndRandom, APauseEndsTheGameOnceItIsAbandoned) {
 TEST_F(PauseAndRandom, RandomBetweenDrawsWholeNumbersOfTheRange) {
     struct Case {
         int lo, hi, low, high, kinds;  // the range of results and how many turn up
+        int atZero, belowOne;          // the results of the draws 0 and just below 1
     };
     // With hi < lo the formula runs downwards from lo: 5 only for a draw of exactly 0.
-    for (const Case c :
-         {Case{7, 7, 7, 7, 1}, Case{1, 6, 1, 6, 6}, Case{5, 2, 3, 5, 2}, Case{-2, 2, -2, 2, 5}}) {
+    // The largest draw below 1 rounds to 1 in single precision; it must still give hi.
+    const Case cases[] = {
+        {7, 7, 7, 7, 1, 7, 7},
+        {1, 6, 1, 6, 6, 1, 6},
+        {5, 2, 3, 5, 2, 5, 3},
+        {-2, 2, -2, 2, 5, -2, 2},
+        {1, 20, 1, 20, 20, 1, 20},
+        {30000, 30001, 30000, 30001, 2, 30000, 30001},
+        {-32768, 32767, -32768, 32767, 500, -32768, 32767},
+    };
+    const double largestBelowOne = std::nextafter(1.0, 0.0);
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
         std::set<int> seen;
         for (int i = 0; i < 600; ++i) {
@@ -412,6 +488,13 @@ TEST_F(PauseAndRandom, RandomBetweenDrawsWholeNumbersOfTheRange) {
             seen.insert(int(r));
         }
         EXPECT_GE(int(seen.size()), c.kinds);
+        for (double draw : {0.0, largestBelowOne, 1.0 - 0x1.0p-25}) {
+            kit::Random::setSource([draw] { return draw; });
+            EXPECT_EQ(RandomBetween(std::int16_t(c.lo), std::int16_t(c.hi)),
+                      draw == 0.0 ? c.atZero : c.belowOne)
+                << draw;
+        }
+        kit::Random::setSource({});
     }
 }
 

@@ -59,28 +59,79 @@ TEST_F(KeyFiles, EveryInstalledModelGivesEachSegmentAKeyAKeyboardCanType) {
     }
 }
 
+// Keys 150, 151, ... for the first `count` segment indexes, one a line.
+QByteArray keyLines(int count, int first = 150) {
+    QByteArray text;
+    for (int k = 0; k < count; ++k) text += QByteArray::number(first + k) + "\r\n";
+    return text;
+}
+
 TEST_F(KeyFiles, ValuesAreReadInOrderUpToAnExactEnd) {
     struct Case {
         const char* what;
         QByteArray text;
-        std::vector<int> expected;  // indexes 1..n; the rest stay 0
+        std::vector<int> expected;  // from index 60 on; the rest of the 62 are 150 + i - 1
     };
     const Case cases[] = {
-        {"END as the fifth value", "65\r\n66\r\n67\r\n68\r\nEND\r\n69\r\n", {65, 66, 67, 68, 0, 0}},
-        {"lower-case end is a value of 0", "65\nend\n67\n", {65, 0, 67, 0}},
-        {"commas separate values", "65,66, 67\n68\n", {65, 66, 67, 68, 0}},
-        {"leading numbers, rounded", " 70.6\nabc\n12x\n-3\n", {71, 0, 12, -3, 0}},
-        {"a file without END ends at its end", "90\n91", {90, 91, 0}},
+        {"END after the segments: no buttons", keyLines(62) + "END\r\n65\r\n", {209, 210, 211, 0}},
+        {"commas separate values", keyLines(60) + "65,66, 67\n68\n", {209, 65, 66, 67, 68}},
+        {"leading numbers, rounded", keyLines(59) + " 70.6\n12x\n 99 \n", {71, 12, 99, 0}},
+        {"a file without END ends at its end", keyLines(63), {209, 210, 211, 212, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetGameState();
         writeKeyFile("QMX4702B", c.text);
         LoadKeyFiles();
+        for (int i = 1; i < 60; ++i) EXPECT_EQ(G.KeyMapQMX4702B[i], 149 + i) << "index " << i;
         for (std::size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_EQ(G.KeyMapQMX4702B[int(i) + 1], c.expected[i]) << "index " << i + 1;
+            EXPECT_EQ(G.KeyMapQMX4702B[int(i) + 60], c.expected[i]) << "index " << i + 60;
         EXPECT_EQ(G.KeyMapQMX4702B[0], 2000);
         EXPECT_EQ(G.KeyMapQMX4702[1], '1');  // the other files are read as installed
+    }
+}
+
+TEST_F(KeyFiles, ADamagedKeyFileStopsStartUpAsAMissingOneDoesNamingIt) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+        const char* detail;  // what the message says is wrong
+    };
+    const Case cases[] = {
+        {"missing", {}, ""},
+        {"empty", "", "keys to 0 of the 62 segments: S01 has none"},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "The key of S01 reads"},
+        {"short, ending at END", keyLines(61) + "END\r\n",
+         "keys to 61 of the 62 segments: D25 has none"},
+        {"short, ending at its end", keyLines(40), "keys to 40 of the 62 segments: T01 has none"},
+        {"a blank line", keyLines(10) + "\r\n" + keyLines(60), "S11 reads \"\""},
+        {"a lower-case end", keyLines(20) + "end\r\n", "D01 reads \"end\""},
+        {"a zero", keyLines(30) + "0\r\n", "D11 reads \"0\""},
+        {"a negative code", keyLines(5) + "-3\r\n", "S06 reads \"-3\""},
+        {"the simulated miss", keyLines(61) + "2000\r\n", "D25 reads \"2000\""},
+        {"a word among the buttons", keyLines(63) + "SKIP\r\nEND\r\n", "LEFT reads \"SKIP\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetGameState();
+        if (QByteArray(c.what) == "missing")
+            QFile::remove(file("keyfiles/RZT6C194.txt"));
+        else
+            writeKeyFile("RZT6C194", c.text);
+        try {
+            LoadKeyFiles();
+            ADD_FAILURE() << "no error";
+        } catch (const testenv::FatalFileError& e) {
+            EXPECT_TRUE(e.path.endsWith("keyfiles/RZT6C194.txt")) << e.path.toStdString();
+            const QString message = QString::fromUtf8(e.what());
+            // One message for every kind of damage, then what is wrong.
+            EXPECT_TRUE(
+                message.contains("The key file of the board model RZT6C194 is missing, "
+                                 "damaged or cannot be read."))
+                << e.what();
+            EXPECT_TRUE(message.contains(QString::fromLatin1(c.detail))) << e.what();
+        }
+        EXPECT_EQ(G.KeyMapRZT6C194[1], 0);  // nothing of a damaged file is taken
     }
 }
 
@@ -110,16 +161,6 @@ TEST_F(KeyFiles, TheDecoderTakesTheFirstMatchingIndex) {
     EXPECT_EQ(decode(39), "RIGHT");
     EXPECT_EQ(decode(150 + 60), "T20");
     EXPECT_EQ(decode(2000), "M00");
-}
-
-TEST_F(KeyFiles, AKeyFileThatCannotBeReadStopsStartUpNamingIt) {
-    QFile::remove(file("keyfiles/RZT6C194.txt"));
-    try {
-        LoadKeyFiles();
-        FAIL() << "no error";
-    } catch (const testenv::FatalFileError& e) {
-        EXPECT_TRUE(e.path.endsWith("keyfiles/RZT6C194.txt")) << e.path.toStdString();
-    }
 }
 
 TEST_F(KeyFiles, TheBoardModelFileNamesOneOfTheFourModels) {

@@ -41,7 +41,7 @@ TEST_F(RosterTest, TheRosterLoadsUpToABlankLineTheEndOrTheHundredAndFirstName) {
         {"Ann\r\n\r\nBob\r\n", {"Ann"}},
         {"", {}},
         {"Smith, John\r\nAnn\r\n", {"Smith", "John", "Ann"}},
-        {"2Pac\r\n007\r\n-1 up\r\n", {"2", "7", "-1"}},
+        {"2Pac\r\n007\r\n-1 up\r\n", {"2Pac", "007", "-1 up"}},
         {"\"O'Neil\"\r\n\"Smith, John\"\r\nAnn\r\n", {"O'Neil"}},
     };
     for (const auto& c : cases) {

@@ -37,19 +37,19 @@ TEST_F(ComputerSettingsTest, AMissingFileIsWrittenWithItsTwentyOneDefaultLines) 
 
 TEST_F(ComputerSettingsTest, AFileIsReadAndSavedBackWithTheReservedLinesAsZero) {
     writeBytes("game/computer.txt",
-               lines({"False", "False", " 3 ",  "True", " 12 ",  " 7 ",   " 0 ",
+               lines({"False", "False", " 45 ", "True", " 12 ",  " 7 ",   " 0 ",
                       "x",     " 0 ",   " 0 ",  " 0 ",  " 230 ", " 200 ", " 168 ",
                       " 140 ", " 112 ", " 86 ", " 64 ", " 44 ",  " 30 ",  " 9 "}));
     LoadComputerSettings();
     EXPECT_FALSE(G.CompShowHitMap);
     EXPECT_FALSE(G.CompLogBull);
     EXPECT_TRUE(G.CompDynamicArea);
-    EXPECT_EQ(G.CompShotDelay, 3);
+    EXPECT_EQ(G.CompShotDelay, 45) << "a delay typed into the dialog is kept";
     EXPECT_EQ(G.CompDynamicRange, 12);
     EXPECT_EQ(hitAreas(), (std::vector<int>{230, 200, 168, 140, 112, 86, 64, 44, 30}));
     SaveComputerSettings();
     EXPECT_EQ(readBytes("game/computer.txt"),
-              lines({"False", "False", " 3 ",  "True", " 12 ",  " 0 ",   " 0 ",
+              lines({"False", "False", " 45 ", "True", " 12 ",  " 0 ",   " 0 ",
                      " 0 ",   " 0 ",   " 0 ",  " 0 ",  " 230 ", " 200 ", " 168 ",
                      " 140 ", " 112 ", " 86 ", " 64 ", " 44 ",  " 30 ",  " 0 "}));
 }

@@ -15,7 +15,12 @@ TEST(SettingsLineFormat, NumbersCarryASignBlankAndATrailingBlank) {
                  {32767, " 32767 "},
                  {-32768, "-32768 "},
                  {-0.0, " 0 "},
-                 {123456789, " 123456789 "}};
+                 {123456789, " 123456789 "},
+                 // A fraction keeps 7 significant digits.
+                 {2.5, " 2.5 "},
+                 {-0.125, "-0.125 "},
+                 {1.0 / 3.0, " 0.3333333 "},
+                 {-1234.56789, "-1234.568 "}};
     for (const auto& c : cases) EXPECT_EQ(SettingsNumber(c.n), QLatin1String(c.text)) << c.n;
 }
 

@@ -119,9 +119,10 @@ TEST_F(StatisticsTest, OnlyPlayersOnTheRosterLetterForLetterGetAFile) {
 }
 
 TEST_F(StatisticsTest, NamesThatLookLikePathsStayInsideTheSeasonFolder) {
-    const QStringList names = {QStringLiteral("..\\x"),   QStringLiteral("../../evil"),
-                               QStringLiteral(".."),      QStringLiteral("a:b*c?\"<>|"),
-                               QStringLiteral("50% off"), QStringLiteral(".hidden")};
+    const QStringList names = {QStringLiteral("..\\x"),       QStringLiteral("../../evil"),
+                               QStringLiteral(".."),          QStringLiteral("a:b*c?\"<>|"),
+                               QStringLiteral("50% off"),     QStringLiteral(".hidden"),
+                               QStringLiteral("tab\tdel\x7f")};
     G.GameIndex = 2;
     for (int i = 0; i < names.size(); ++i) {
         G.PlayerList[2 + i] = names[i];
@@ -140,6 +141,7 @@ TEST_F(StatisticsTest, NamesThatLookLikePathsStayInsideTheSeasonFolder) {
         EXPECT_EQ(DecodeStatsName(base), name);
     }
     EXPECT_EQ(EncodeStatsName(QStringLiteral("..\\x")), QStringLiteral("%2E.%5Cx"));
+    EXPECT_EQ(EncodeStatsName(QStringLiteral("tab\tdel\x7f")), QStringLiteral("tab%09del%7F"));
     EXPECT_EQ(EncodeStatsName(QStringLiteral("Mary Ann.B")), QStringLiteral("Mary Ann.B"));
     EXPECT_EQ(DecodeStatsName(QStringLiteral("100%")), QStringLiteral("100%"));
     EXPECT_EQ(StatsFile(QStringLiteral("a/b"), QString()),
@@ -147,27 +149,40 @@ TEST_F(StatisticsTest, NamesThatLookLikePathsStayInsideTheSeasonFolder) {
 }
 
 TEST_F(StatisticsTest, ADamagedFileIsReportedAndLeftWhileTheOthersAreSaved) {
+    const QByteArray zeros = QByteArray(" 0 ").repeated(21) + "\r\r\n";
+    const struct {
+        const char* player;
+        QByteArray bytes;
+    } damaged[] = {
+        {"Ann", QByteArray(" 1 ").repeated(21) + "\r\r\n" + " 2  3 \r\r\n"},    // ends early
+        {"Cy", (QByteArray(" 0 ").repeated(20) + " x \r\r\n").repeated(11)},    // a word
+        {"Di", zeros.repeated(5) + QByteArray(" 0 ").repeated(20) + "\r\r\n" +  // a short row
+                   zeros.repeated(5)},
+    };
     G.GameIndex = 0;
     QDir().mkpath(file("stats/2026_2027"));
-    const QByteArray damaged = QByteArray(" 1 ").repeated(21) + "\r\r\n" + " 2  3 \r\r\n";
-    writeBytes(statsFile("Ann"), damaged);
-    const QByteArray wordy = (QByteArray(" 0 ").repeated(20) + " x \r\r\n").repeated(11);
     G.PlayerList[2] = QStringLiteral("Cy");
+    G.PlayerList[3] = QStringLiteral("Di");
     G.PlayerName[3] = QStringLiteral("Cy");
-    writeBytes(statsFile("Cy"), wordy);
-    for (int p = 1; p <= 3; ++p) {
+    G.PlayerName[4] = QStringLiteral("Di");
+    for (const auto& d : damaged) writeBytes(statsFile(QString::fromLatin1(d.player)), d.bytes);
+    for (int p = 1; p <= 4; ++p) {
         AddStat(int16(p), 0, 1, true);
         SavePlayerStats(int16(p));
     }
-    EXPECT_EQ(readBytes(statsFile("Ann")), damaged);
-    EXPECT_EQ(readBytes(statsFile("Cy")), wordy);
     EXPECT_EQ(tableOf("Bob")[0][0], 1);
-    ASSERT_EQ(notices.size(), 2);
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("Ann.sta"))) << notices[0].toStdString();
-    EXPECT_TRUE(notices[1].contains(QStringLiteral("Cy.sta"))) << notices[1].toStdString();
+    ASSERT_EQ(notices.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString player = QString::fromLatin1(damaged[i].player);
+        EXPECT_EQ(readBytes(statsFile(player)), damaged[i].bytes) << damaged[i].player;
+        EXPECT_TRUE(notices[i].contains(player + QStringLiteral(".sta")))
+            << notices[i].toStdString();
+    }
+    EXPECT_TRUE(notices[2].contains(QStringLiteral("Row 6 holds fewer than 21 numbers")))
+        << notices[2].toStdString();
 }
 
-TEST_F(StatisticsTest, AnOriginalFileWithExtraFieldsAtTheRowEndsStillReads) {
+TEST_F(StatisticsTest, AFileWithExtraFieldsAtTheRowEndsStillReads) {
     // The rest of a row after its 21 numbers is skipped.
     QByteArray bytes;
     for (int row = 0; row < 11; ++row) bytes += QByteArray(" 4 ").repeated(21) + " 99 \r\r\n";
@@ -202,10 +217,49 @@ TEST_F(StatisticsTest, TheSeasonFollowsTheStartMonth) {
     EXPECT_EQ(WorkOutStatsSeason(), QStringLiteral("2026_2027"));
     G.StatSettings[0] = Value(1);
     EXPECT_EQ(WorkOutStatsSeason(), QStringLiteral("2026"));
+    // A start month with a fraction (a damaged settings file) compares as the number it is:
+    // May is past 4.5, April is not; 1.5 is no season of one year.
+    const struct {
+        double start;
+        const char* today;
+        const char* season;
+    } fractions[] = {{4.5, "5/1/2026", "2026_2027"},
+                     {4.5, "4/30/2026", "2025_2026"},
+                     {1.5, "1/15/2026", "2025_2026"},
+                     {1.5, "2/1/2026", "2026_2027"}};
+    for (const auto& c : fractions) {
+        G.StatSettings[0] = Value(c.start);
+        const QString today = QString::fromLatin1(c.today);
+        kit::setTodayHandler([today] { return today; });
+        EXPECT_EQ(WorkOutStatsSeason(), QLatin1String(c.season)) << c.start << " " << c.today;
+    }
 
     EXPECT_EQ(SeasonMonthName(6), QStringLiteral("June"));
     EXPECT_EQ(SeasonMonthName(9), QStringLiteral("Sep"));
     EXPECT_EQ(SeasonMonthName(13), QString());
+}
+
+TEST_F(StatisticsTest, EachFieldOfARowIsTheNumberItBeginsWith) {
+    QByteArray rows = "+7 12abc 1e3 -.5 1. 3,4\t5";
+    for (int i = 8; i < kStatSlots; ++i) rows += " 0 ";
+    rows += " 99 \r\r\n";
+    for (int r = 1; r < kStatRows; ++r) rows += StatsFileBytes(StatsTable{}).left(66);
+    writeBytes(QStringLiteral("stats/2026/Ann.sta"), rows);
+    StatsTable t{};
+    ASSERT_TRUE(ReadStatsFile(file("stats/2026/Ann.sta"), &t));
+    const double first[] = {7, 12, 1000, -0.5, 1, 3, 4, 5};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(t[0][std::size_t(i)], first[i]) << i;
+    EXPECT_EQ(t[0][20], 0);  // the 22nd number of the row is skipped
+
+    for (const char* bad : {"x", "-", "inf", "nan", ".", "1e999"}) {
+        QByteArray damaged = StatsFileBytes(StatsTable{});
+        damaged.replace(1, 1, bad);
+        writeBytes(QStringLiteral("stats/2026/Ann.sta"), damaged);
+        QString problem;
+        const bool read = ReadStatsFile(file("stats/2026/Ann.sta"), &t, &problem);
+        // A number too large for the file's numbers reads as 0, as the general rule has it.
+        EXPECT_EQ(read, QByteArray(bad) == "1e999") << bad << " " << problem.toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
@@ -20,6 +21,28 @@
 using namespace cricket_test;
 
 namespace {
+
+// A control's place in its window, in pixels.
+QRect placeInWindow(kit::Control& c) {
+    QWidget* w = c.widget();
+    return {w->mapTo(w->window(), QPoint(0, 0)), w->size()};
+}
+
+// Where the text of one of `labels` shows inside `area` of the window when the others
+// are hidden: the pixels that differ from the area with all of them hidden.
+QRect inkOf(QWidget* window, const QRect& area, const std::vector<kit::Control*>& labels,
+            kit::Control* shown) {
+    for (kit::Control* l : labels) l->setVisible(false);
+    const QImage bare = window->grab(area).toImage();
+    shown->setVisible(true);
+    const QImage with = window->grab(area).toImage();
+    for (kit::Control* l : labels) l->setVisible(true);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != bare.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    return ink.translated(area.topLeft());
+}
 
 class CricketBoard : public CricketProgram {
 protected:
@@ -318,6 +341,34 @@ TEST_F(CricketBoard, ScreenshotsOfTwoFourAndEightPlayers) {
         const QImage shot = f.window()->grab().toImage();
         EXPECT_EQ(shot.width(), 1009);
         EXPECT_EQ(shot.height(), 730);
+        // Every player's frame lies inside the window, clear of the others; his number,
+        // name and score show whole inside it, none over another.
+        QWidget* window = f.window();
+        std::vector<QRect> frames;
+        for (int p = 1; p <= players; ++p) {
+            SCOPED_TRACE(p);
+            const QRect frame = placeInWindow(f.frame(QStringLiteral("fraPlayer"), p));
+            EXPECT_TRUE(window->rect().contains(frame));
+            for (const QRect& other : frames) EXPECT_FALSE(frame.intersects(other));
+            frames.push_back(frame);
+            const std::vector<kit::Control*> texts = {&f.label(QStringLiteral("labPT"), p),
+                                                      &f.label(QStringLiteral("labName"), p),
+                                                      &f.label(QStringLiteral("labScore"), p)};
+            std::vector<QRect> inks;
+            for (kit::Control* text : texts) {
+                const QRect ink = inkOf(window, frame, texts, text);
+                EXPECT_FALSE(ink.isEmpty()) << text->name().toStdString();
+                // Whole: as large as the caption's ink at its font (a pixel or two
+                // of smoothing aside), not cut by the label or the frame.
+                const QRect whole =
+                    QFontMetrics(kit::toQFont(text->font())).tightBoundingRect(text->caption());
+                EXPECT_GE(ink.width(), whole.width() - 2) << text->name().toStdString();
+                EXPECT_GE(ink.height(), whole.height() - 2) << text->name().toStdString();
+                for (const QRect& other : inks)
+                    EXPECT_FALSE(ink.intersects(other)) << text->name().toStdString();
+                inks.push_back(ink);
+            }
+        }
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
             shot.save(folder + QStringLiteral("/cricket-%1-players.png").arg(players));

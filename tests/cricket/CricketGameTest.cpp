@@ -46,11 +46,11 @@ TEST_F(CricketGame, RegularTwoPlayersToTheWinnerRecordsTheStatistics) {
     EXPECT_EQ(board()->label(QStringLiteral("labRound")).caption(), QStringLiteral("4"));
     EXPECT_EQ(played("glimmo.wav"), 1);
     EXPECT_EQ(played("bat_hit.wav"), 6 + 9 + 5) << "three big turns replayed";
-    // Winner first, and the loser starts the next game.
-    EXPECT_EQ(G.RankedNames[1], QStringLiteral("Alice"));
-    EXPECT_EQ(G.RankedNames[2], QStringLiteral("Bob"));
-    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("Bob"));
-    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 2).text(), QStringLiteral("Alice"));
+    // Ranked from the lowest score up: the winner, with the highest, starts the next game.
+    EXPECT_EQ(G.RankedNames[1], QStringLiteral("Bob"));
+    EXPECT_EQ(G.RankedNames[2], QStringLiteral("Alice"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("Alice"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 2).text(), QStringLiteral("Bob"));
 
     const StatsTable alice = statsOf(QStringLiteral("Alice"));
     const StatsTable bob = statsOf(QStringLiteral("Bob"));
@@ -119,10 +119,11 @@ TEST_F(CricketGame, CutThroatWithEliminationForThree) {
     EXPECT_EQ(board()->label(QStringLiteral("labCutThroat")).caption(),
               QStringLiteral("CUT THROAT"));
     EXPECT_EQ(G.GameStats(3, 1, 3), 6) << "Carol's turns were passed over in rounds 7 and 8";
-    // Cut-throat: the lowest score is the best.
+    // Ranked from the lowest score up: in cut-throat the highest, the loser, starts next.
     EXPECT_EQ(G.RankedNames[1], QStringLiteral("Bob"));
     EXPECT_EQ(G.RankedNames[2], QStringLiteral("Alice"));
     EXPECT_EQ(G.RankedNames[3], QStringLiteral("Carol"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("Carol"));
 }
 
 TEST_F(CricketGame, TeamGameIsWonForTheTeam) {

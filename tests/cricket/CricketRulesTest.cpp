@@ -104,19 +104,32 @@ TEST_F(CricketRules, TeamPlayScoresForTheTeamAgainstTheOpponents) {
     EXPECT_EQ(G.PlayerScore[3], 0);
     EXPECT_EQ(G.PlayerScore[4], 0);
 
-    // Standard: no points once both opponents have closed, though the partner has not.
+    // Standard: no points once both opponents have closed, though the partner has not;
+    // points again as soon as one of them is open.
+    const struct {
+        int thrower, partner, opponent1, opponent2;
+    } pairs[] = {{1, 3, 2, 4}, {2, 4, 1, 3}, {3, 1, 2, 4}, {4, 2, 1, 3}};
     o.cutThroat = false;
-    startGame(o);
-    setMarks(1, {{19, 3}});
-    setMarks(2, {{19, 3}});
-    setMarks(4, {{19, 3}});
-    turn(1, 1);
-    EXPECT_TRUE(dart("T19"));
-    EXPECT_EQ(G.PlayerScore[1], 0);
-    EXPECT_FALSE(G.NumberClosed[19]);
-    setMarks(2, {{19, 2}});
-    dart("S19");
-    EXPECT_EQ(G.PlayerScore[1], 19);
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(c.thrower);
+        startGame(o);
+        setMarks(c.thrower, {{19, 3}});
+        setMarks(c.opponent1, {{19, 3}});
+        setMarks(c.opponent2, {{19, 3}});
+        turn(1, c.thrower);
+        EXPECT_EQ(G.CricketPartner, c.partner);
+        EXPECT_TRUE(dart("T19"));
+        EXPECT_EQ(G.PlayerScore[c.thrower], 0);
+        EXPECT_FALSE(G.NumberClosed[19]);
+        for (int open : {c.opponent1, c.opponent2}) {
+            setMarks(open, {{19, 2}});
+            dart("S19");
+            EXPECT_EQ(G.PlayerScore[c.thrower], 19) << "opponent " << open << " open";
+            setMarks(open, {{19, 3}});
+            G.PlayerScore[c.thrower] = 0;
+            G.DartNumber = 1;
+        }
+    }
 }
 
 TEST_F(CricketRules, MasterCricketScoresOnClosedNumbersOnlyOnceAllAreClosed) {
@@ -285,6 +298,8 @@ TEST_F(CricketRules, WinnerTest) {
     team.team = true;
     Options one;
     one.players = 1;
+    Options ctTeam = team;
+    ctTeam.cutThroat = true;
     // clang-format off
     const Case cases[] = {
         {"nobody closed everything", Options{}, {false, false}, {100, 0}, 0},
@@ -296,6 +311,8 @@ TEST_F(CricketRules, WinnerTest) {
         {"one player closes", one, {true}, {0}, 1},
         {"team behind though best alone", team, {true, false, false, false}, {50, 40, 0, 30}, 0},
         {"team ahead", team, {false, true, false, false}, {30, 40, 0, 30}, 2},
+        {"cut-throat team: more together", ctTeam, {false, true, false, false}, {30, 0, 0, 40}, 0},
+        {"cut-throat team: less together", ctTeam, {false, true, false, false}, {30, 0, 20, 10}, 2},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -484,19 +501,21 @@ TEST_F(CricketRules, DartsBeyondRoundOneHundredAreScoredButCannotBeTakenBack) {
 
 // -- ranking ---------------------------------------------------------------------------------
 
-TEST_F(CricketRules, RankingPutsTheWinnerFirstInEveryVariant) {
+TEST_F(CricketRules, RankingByScoreFromTheLowestUpInEveryVariant) {
     struct Case {
         const char* name;
-        bool cutThroat;
+        bool cutThroat, team;
         std::vector<float> scores;
-        int winner;
         QStringList ranked;
     };
+    // The next game starts from the other end: the winner of a regular game, the loser of
+    // a cut-throat one. A score above 1000 is placed too, and no stale name is left.
     // clang-format off
     const Case cases[] = {
-        {"standard: highest first", false, {10, 2000, 300, 300}, 2, {"P2", "P3", "P4", "P1"}},
-        {"cut-throat: lowest first", true, {10, 2000, 300, 0}, 4, {"P4", "P1", "P3", "P2"}},
-        {"winner on a tie", false, {50, 50, 0, 0}, 2, {"P2", "P1", "P3", "P4"}},
+        {"regular: the winner last", false, false, {10, 2000, 300, 300}, {"P1", "P3", "P4", "P2"}},
+        {"cut-throat: the winner first", true, false, {10, 2000, 300, 0}, {"P4", "P1", "P3", "P2"}},
+        {"ties in player order", false, false, {50, 50, 0, 0}, {"P3", "P4", "P1", "P2"}},
+        {"teams: by each player's score", false, true, {40, 10, 0, 30}, {"P3", "P2", "P4", "P1"}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -504,10 +523,10 @@ TEST_F(CricketRules, RankingPutsTheWinnerFirstInEveryVariant) {
         Options o;
         o.players = 4;
         o.cutThroat = c.cutThroat;
+        o.team = c.team;
         startGame(o);
         for (int p = 1; p <= 8; ++p) G.RankedNames[p] = QStringLiteral("old");
         for (int p = 1; p <= 4; ++p) G.PlayerScore[p] = c.scores[p - 1];
-        G.CurrentPlayer = int16(c.winner);
         RankPlayersByScore();
         for (int k = 0; k < 4; ++k) EXPECT_EQ(G.RankedNames[k + 1], c.ranked[k]) << k;
         for (int k = 0; k < 4; ++k) EXPECT_EQ(G.NextGameOrder[4 - k], c.ranked[k]);

@@ -77,21 +77,64 @@ TEST_F(Files, AFileThatCannotBeReadIsNotOk) {
     EXPECT_EQ(n, 3);
 }
 
-TEST_F(Files, LinesAreWrittenWithCrLfInOneByteCharacters) {
-    kit::TextFileWriter out;
-    out.printLine(QStringLiteral("\"Ann\",501"));
-    out.printLine(QString());
-    out.printLine(QString::fromUtf8("Zoë"));
-    out.commit(file("game/out.txt"));
-    EXPECT_EQ(readBytes("game/out.txt"), QByteArray("\"Ann\",501\r\n\r\nZo\xeb\r\n"));
+TEST_F(Files, LinesAreWrittenWithCrLfAsciiByteForByteAndAnyOtherTextAsUtf8) {
+    struct Case {
+        const char* line;  // UTF-8 in the source
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"\"Ann\",501", "\"Ann\",501\r\n\r\n"},
+        {"Zo\xc3\xab", "Zo\xc3\xab\r\n\r\n"},
+        {"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd", "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd\r\n\r\n"},
+        {"\xe2\x82\xac 5", "\xe2\x82\xac 5\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        kit::TextFileWriter out;
+        out.printLine(QString::fromUtf8(c.line));
+        out.printLine(QString());
+        out.commit(file("game/out.txt"));
+        EXPECT_EQ(readBytes("game/out.txt"), c.bytes);
 
-    QString name;
-    SequentialReader in = SequentialReader::open(file("game/out.txt"));
-    ASSERT_TRUE(in.readText(&name));
-    ASSERT_TRUE(in.readText(&name));
-    ASSERT_TRUE(in.readText(&name));
-    ASSERT_TRUE(in.readText(&name));
-    EXPECT_EQ(name, QString::fromUtf8("Zoë"));
+        QString text;
+        SequentialReader in = SequentialReader::open(file("game/out.txt"));
+        ASSERT_TRUE(in.readText(&text));
+        if (c.line[0] != '"') {
+            EXPECT_EQ(text, QString::fromUtf8(c.line));
+        }
+    }
+}
+
+TEST(SequentialReading, AFileThatIsNoValidUtf8IsReadAsTheWindowsCodePage) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList fields;  // written in UTF-8 here
+    };
+    const Case cases[] = {
+        {"ASCII", "Ann\r\nBob", {"Ann", "Bob"}},
+        {"UTF-8",
+         "Jos\xc3\xa9\r\n\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd",
+         {"Jos\xc3\xa9", "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"}},
+        {"UTF-8 after an editor's byte-order mark",
+         "\xef\xbb\xbf"
+         "Ann,1",
+         {"Ann", "1"}},
+        {"8-bit Latin letters", "Jos\xe9\r\nZo\xeb", {"Jos\xc3\xa9", "Zo\xc3\xab"}},
+        {"8-bit 0x80..0x9F",
+         "\x80 \x93Hi\x94\r\n\x81",
+         {"\xe2\x82\xac \xe2\x80\x9cHi\xe2\x80\x9d", "\xc2\x81"}},
+        // One byte that is no UTF-8 makes the whole file 8-bit, its first line too.
+        {"UTF-8 and one stray byte", "\xd0\x98\r\nZo\xeb", {"\xc3\x90\xcb\x9c", "Zo\xc3\xab"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SequentialReader in(c.bytes);
+        QStringList read;
+        QString field;
+        while (in.readText(&field)) read << field;
+        EXPECT_EQ(read, c.fields);
+    }
 }
 
 TEST_F(Files, AFailedWriteReachesTheFatalHandlerNamingTheFile) {

@@ -148,6 +148,25 @@ TEST_F(FormLayout, AFormUnloadedInItsOwnHandlerLeavesTheRegistryAtOnceAndIsDelet
     EXPECT_TRUE(Forms::isLoaded<frmProbe>());
 }
 
+// The window system's close request unloads a form with a control box and is refused by
+// one without, whatever border style comes after.
+TEST_F(FormLayout, AFormWithoutAControlBoxCannotBeClosedByTheWindowSystem) {
+    for (bool controlBox : {true, false}) {
+        SCOPED_TRACE(controlBox);
+        auto& f = Forms::get<frmProbe>();
+        f.setControlBox(controlBox);
+        f.setBorderStyle(kit::BorderStyle::FixedDialog);
+        f.setShowInTaskbar(false);
+        ASSERT_TRUE(testenv::showActive(f));
+        EXPECT_EQ(f.window()->windowFlags().testFlag(Qt::WindowCloseButtonHint), controlBox);
+        f.window()->close();
+        kit::Wait::pumpPending();
+        EXPECT_EQ(Forms::isLoaded<frmProbe>(), !controlBox);
+        Forms::unload<frmProbe>();
+        kit::Wait::pumpPending();
+    }
+}
+
 TEST_F(FormLayout, AFormUnloadedByItsKeyHandlerHandlesThatKeyNoFurther) {
     auto& f = Forms::get<frmProbe>();
     auto& cmdCancel = f.addButton("cmdCancel").text("Cancel");

@@ -112,30 +112,50 @@ TEST_F(KeysToForms, AFocusedControlPassesKeysToTheFormOnlyWithKeyPreview) {
 }
 
 // A held key gives one key down and one key up, whether the form or a control has the
-// focus; the repeats the keyboard sends in between are dropped.
+// focus; the repeats the keyboard sends in between are dropped, also those that come
+// without their flag (a key-up and a key-down of one time stamp). Which keys are down is
+// known all along.
 TEST_F(KeysToForms, AHeldKeyGivesOneDownAndOneUp) {
     auto& f = Forms::get<frmProbe>();
     auto& txt = f.addTextBox("txtName").at(150, 150, 2000, 300);
     f.setKeyPreview(true);
     ASSERT_TRUE(testenv::showActive(f));
-    auto send = [](QWidget* to, QEvent::Type type, bool repeat) {
-        QKeyEvent e(type, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"), repeat);
-        QApplication::sendEvent(to, &e);
-    };
-    for (QWidget* target : {f.window(), txt.widget()}) {
-        target->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), target);
-        f.downs.clear();
-        f.ups.clear();
-        send(target, QEvent::KeyPress, false);
-        for (int i = 0; i < 3; ++i) {
-            send(target, QEvent::KeyRelease, true);
-            send(target, QEvent::KeyPress, true);
+    for (bool flagged : {true, false}) {
+        for (QWidget* target : {f.window(), txt.widget()}) {
+            SCOPED_TRACE(std::string(flagged ? "flagged" : "unflagged") +
+                         (target == f.window() ? " to the form" : " to a control"));
+            target->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), target);
+            f.downs.clear();
+            f.ups.clear();
+            TestBoard::keyDown('S');
+            EXPECT_TRUE(kit::HeldKeys::isHeld('S'));
+            EXPECT_EQ(kit::HeldKeys::repeatingKey(), 0);
+            for (quint64 stamp = 1; stamp <= 3; ++stamp)
+                TestBoard::repeat('S', flagged ? 0 : stamp);
+            EXPECT_TRUE(kit::HeldKeys::isHeld('S'));
+            EXPECT_EQ(kit::HeldKeys::repeatingKey(), 'S');
+            TestBoard::keyUp('S');
+            EXPECT_FALSE(kit::HeldKeys::isHeld('S'));
+            EXPECT_EQ(f.downKeys(), std::vector<int>{'S'});
+            // An unflagged repeat's key-up cannot be told from a real one when it comes.
+            EXPECT_EQ(f.ups.size(), flagged ? 1u : 4u);
         }
-        send(target, QEvent::KeyRelease, false);
-        EXPECT_EQ(f.downKeys(), std::vector<int>{'S'});
-        EXPECT_EQ(f.ups.size(), 1u);
     }
+}
+
+// A key-up that never came (the window that had the focus went away) leaves the key down
+// for no longer than a second of silence, and the next key-down still counts.
+TEST_F(KeysToForms, AKeyWhoseKeyUpWasLostIsUpAgainAfterASilentSecond) {
+    auto& f = Forms::get<frmProbe>();
+    ASSERT_TRUE(testenv::showActive(f));
+    f.setFocus();
+    TestBoard::keyDown('S');
+    TestBoard::keyDown('S');
+    EXPECT_EQ(f.downKeys(), (std::vector<int>{'S', 'S'}));
+    EXPECT_TRUE(kit::HeldKeys::isHeld('S'));
+    QTest::qWait(1100);
+    EXPECT_FALSE(kit::HeldKeys::isHeld('S'));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Sound.h"
+#include "platform/WavClip.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -63,6 +64,27 @@ TEST_F(Sound, TheLengthOfAWavComesFromItsHeader) {
     EXPECT_EQ(kit::wavDuration(file("sounds-test/missing.wav")), 0.0);
 }
 
+TEST_F(Sound, AClipInMemoryHoldsTheSamplesOfItsFile) {
+    const auto stereo = kit::readWavClip(wav("stereo.wav", makeWav(2.0, 22050, 2, true)));
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->format.sampleRate(), 22050);
+    EXPECT_EQ(stereo->format.channelCount(), 2);
+    EXPECT_EQ(stereo->format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(stereo->pcm.size(), 2 * 22050 * 4);
+    EXPECT_DOUBLE_EQ(stereo->seconds(), 2.0);
+    // A data size larger than the file is cut to the file, and to whole frames.
+    QByteArray odd = makeWav(0.5, 8000, 1, false, 1u << 30);
+    odd.chop(1);
+    const auto cut = kit::readWavClip(wav("cut.wav", odd));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->pcm.size(), 8000 - 2);
+    QByteArray compressed = makeWav(0.5);
+    compressed[20] = 2;  // not PCM
+    EXPECT_FALSE(kit::readWavClip(wav("adpcm.wav", compressed)));
+    EXPECT_FALSE(kit::readWavClip(wav("text.wav", "not a sound at all")));
+    EXPECT_FALSE(kit::readWavClip(file("sounds-test/missing.wav")));
+}
+
 TEST_F(Sound, TheRecordingPlayerKeepsWhatWasPlayedAndHow) {
     const QString bell = wav("bell.wav", makeWav(2.0));
     sounds().play(bell, true);
@@ -79,8 +101,8 @@ TEST_F(Sound, TheRecordingPlayerKeepsWhatWasPlayedAndHow) {
     EXPECT_TRUE(sounds().played.empty());
 }
 
-// No audio device here: the real player must still hold synchronous sounds for their
-// length (at the time scale) and never hang on the device's state.
+// No sound server here (the tests point at none): the real player must still hold
+// synchronous sounds for their length (at the time scale) and never hang on the device.
 TEST_F(Sound, TheRealPlayerHoldsOnlyForSynchronousSoundsThatExist) {
     const QString gong = wav("gong.wav", makeWav(20.0));  // 200 ms at the tests' time scale
     kit::QtSoundPlayer player;
@@ -96,6 +118,28 @@ TEST_F(Sound, TheRealPlayerHoldsOnlyForSynchronousSoundsThatExist) {
     const double faster = msToPlay(player, gong, true);
     EXPECT_GE(faster, 19.9);
     EXPECT_LT(faster, sync);
+}
+
+// At full speed the hold is the file's real length, with at most a second more.
+TEST_F(Sound, WithNoServerASynchronousSoundStillHoldsForItsLength) {
+    const QString bell = wav("bell.wav", makeWav(0.3));
+    kit::Clock::setTimeScale(1.0);
+    kit::QtSoundPlayer player;
+    for (int i = 0; i < 2; ++i) {
+        const double sync = msToPlay(player, bell, true);
+        EXPECT_GE(sync, 300.0);
+        EXPECT_LE(sync, 1300.0);
+        EXPECT_LT(msToPlay(player, bell, false), 100.0);
+    }
+}
+
+// Every sound of the program folder is read at start-up, which must stay quick.
+TEST_F(Sound, ReadingEverySoundAtStartUpIsQuick) {
+    QElapsedTimer t;
+    t.start();
+    kit::QtSoundPlayer player;
+    player.preload(file("sounds"));
+    EXPECT_LT(t.elapsed(), 300);
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST_F(ComputerSetupTest, OkStoresEveryBoxInRangeAndNumbersWithin16Bits) {
     EXPECT_FALSE(G.CompLogBull);
 }
 
+TEST_F(ComputerSetupTest, OkKeepsATypedShotDelayOfUpToAMinute) {
+    const struct {
+        const char* typed;
+        int stored;
+    } cases[] = {{"5", 5}, {"30", 30}, {"60", 60}, {"61", 60}, {"2.5", 2}, {"-3", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto& f = open();
+        f.comboBox(QStringLiteral("cmbCompDelay")).setText(QString::fromLatin1(c.typed));
+        f.button(QStringLiteral("cmdOK")).click();
+        EXPECT_EQ(G.CompShotDelay, c.stored);
+        // What the file holds reads back as the same delay.
+        LoadComputerSettings();
+        EXPECT_EQ(G.CompShotDelay, c.stored);
+        kit::Wait::pumpPending();
+    }
+}
+
 TEST_F(ComputerSetupTest, DynamicRangeShowsOnlyWhileTickedAndIsSavedAnyway) {
     auto& f = open();
     auto& dynamic = f.checkBox(QStringLiteral("chkCompDynamic"));

@@ -283,6 +283,20 @@ TEST_F(EditNamesTest, AddPutsTheNameAtTheEndAndClearsTheTicks) {
     EXPECT_EQ(memory(), QStringList({"ANN", "BOB", "CAT"}));
 }
 
+// Names in any alphabet are stored as typed (UTF-8 once one needs it) and read back so.
+TEST_F(EditNamesTest, NamesInAnyAlphabetAreKeptThroughARestart) {
+    roster({"ANN", "BOB"});
+    open();
+    EXPECT_EQ(add("Иван"), 1);
+    EXPECT_EQ(rename(1, "Олег"), 1);
+    EXPECT_TRUE(notices_seen_.isEmpty());
+    open().button(QStringLiteral("cmdOK")).click();
+    EXPECT_EQ(readBytes(kNames), QStringLiteral("ANN\r\nОлег\r\nИван\r\n").toUtf8());
+    resetGameState();
+    LoadPlayerList();
+    EXPECT_EQ(memory(), QStringList({"ANN", "Олег", "Иван"}));
+}
+
 // A full roster refuses a new name with a notice before anyone types it.
 TEST_F(EditNamesTest, FullRosterRefusesANewNameWithANotice) {
     roster(numberedNames(101));

@@ -203,9 +203,9 @@ TEST_F(OptionsHubTest, ModelButtonStoresTheModelAndReadsTheKeyFilesAgain) {
     menu.button(QStringLiteral("cmdOptions")).click();
     // An edited key file is read again whatever the dialog's answer.
     QByteArray keys = readBytes(QStringLiteral("keyfiles/RZT6C194.txt"));
-    keys.replace(0, keys.indexOf('\n'), " 999");
+    keys.replace(0, keys.indexOf('\n'), " 250");
     writeBytes(QStringLiteral("keyfiles/RZT6C194.txt"), keys);
-    ASSERT_NE(G.KeyMapRZT6C194[1], 999);
+    ASSERT_NE(G.KeyMapRZT6C194[1], 250);
 
     struct Case {
         QByteArray fileBefore;  // model.txt before the click; empty: as it is
@@ -241,9 +241,25 @@ TEST_F(OptionsHubTest, ModelButtonStoresTheModelAndReadsTheKeyFilesAgain) {
         EXPECT_EQ(kit::Forms::find<frmModelSelect>(), nullptr);
         EXPECT_EQ(readBytes(QStringLiteral("game/model.txt")), c.file);
         EXPECT_EQ(G.BoardModel, QString::fromLatin1(c.model));
-        EXPECT_EQ(G.KeyMapRZT6C194[1], 999);
+        EXPECT_EQ(G.KeyMapRZT6C194[1], 250);
         EXPECT_EQ(G.KeyMapRZT6C194[0], kKeyOffBoard);
     }
+}
+
+TEST_F(OptionsHubTest, ModelDialogOverADamagedKeyFileStopsNamingIt) {
+    kit::Form& menu = startProgram();
+    menu.button(QStringLiteral("cmdOptions")).click();
+    writeBytes(QStringLiteral("keyfiles/QMX4702A.txt"), "65\r\n66\r\nEND\r\n");
+    fakegame::FormAnswerer answer(QStringLiteral("frmModelSelect"), [](kit::Form& f) {
+        f.button(QStringLiteral("cmdCancel")).click();
+    });
+    try {
+        hub().button(QStringLiteral("cmdModel")).click();
+        ADD_FAILURE() << "no error";
+    } catch (const testenv::FatalFileError& e) {
+        EXPECT_TRUE(e.path.endsWith("keyfiles/QMX4702A.txt")) << e.path.toStdString();
+    }
+    EXPECT_EQ(answer.answered(), 1);
 }
 
 TEST_F(OptionsHubTest, StatisticsOpensTheStatisticsScreenOnceThereIsOne) {

@@ -1,6 +1,7 @@
 #include "TestBoard.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QtTest/QTest>
 
 #include "platform/VirtualKeys.h"
@@ -20,6 +21,18 @@ void TestBoard::keyDown(int virtualKey) {
 void TestBoard::keyUp(int virtualKey) {
     const auto k = kit::fromVirtualKey(virtualKey);
     if (QWidget* w = target()) QTest::keyRelease(w, k.key, k.modifiers);
+}
+
+void TestBoard::repeat(int virtualKey, quint64 stamp) {
+    const auto k = kit::fromVirtualKey(virtualKey);
+    const bool flagged = stamp == 0;
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QWidget* w = target();
+        if (!w) return;
+        QKeyEvent e(type, k.key, k.modifiers, QString(), flagged);
+        e.setTimestamp(stamp);
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 void TestBoard::tap(int virtualKey) {

@@ -10,6 +10,10 @@ public:
     static void keyDown(int virtualKey);
     static void keyUp(int virtualKey);
     static void tap(int virtualKey);  // down, then up
+    // One repeat of a held key, as the display server sends it: a key-up and a key-down
+    // flagged as repeats; with a `stamp`, both unflagged and stamped with that same time,
+    // as they come when the flag is lost.
+    static void repeat(int virtualKey, quint64 stamp = 0);
     // The widget that receives the next key (the focused one, else the active window).
     static QWidget* target();
 };

@@ -48,6 +48,7 @@ void ProgramTest::SetUp() {
     kit::ProgramFolder::set(dir_.path());
     kit::Clock::setTimeScale(kTimeScale);
     kit::Random::seed(20261217);
+    kit::Random::setSource({});
     auto rec = std::make_unique<kit::RecordingSoundPlayer>();
     sounds_ = rec.get();
     kit::setSoundPlayer(std::move(rec));
@@ -56,6 +57,7 @@ void ProgramTest::SetUp() {
     });
     kit::setQuitHandler([] { throw ProgramQuit{}; });
     kit::Wait::setAbandoned(false);
+    kit::HeldKeys::clear();  // no key a test left down is held into the next
 }
 
 void ProgramTest::TearDown() {

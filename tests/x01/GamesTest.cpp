@@ -163,6 +163,17 @@ TEST_F(X01GameTest, AbandonedFromTheMenuBarDuringAnAnimation) {
     play();
     ASSERT_NE(gameOver(), nullptr);
     EXPECT_EQ(gameOver()->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("ANN"));
+
+    // Other names, a game left at its first dart: the boxes are filled for the next game
+    // as after any game, from the order of the last ranked one (the loser first).
+    gameOver()->cmdContinue_Click();
+    players({"CAT", "DAN"});
+    whenever([&] { return promptAfter(keysPressed()); },
+             [] { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); });
+    play();
+    EXPECT_EQ(display(), nullptr);
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("BOB"));
+    EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 2).text(), QStringLiteral("ANN"));
 }
 
 TEST_F(X01GameTest, PlayAgainGoesIntoTheNextLeg) {

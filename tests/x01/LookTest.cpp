@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QRect>
+#include <QWidget>
 
 #include "GameDriver.h"
+#include "games/x01/Undo01.h"
 
 using namespace x01test;
 
@@ -19,8 +22,41 @@ void save(kit::Form& form, const QString& name) {
     form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// The picture of `name` is up on the scoreboard: shown, inside the window, and on screen
+// (the window looks different without it).
+// A celebration is a picture or a banner label: either must be up and seen in the window.
+void expectPictureUp(frmDisplay01& d, const QString& name) {
+    kit::Control& img = d.control(name);
+    EXPECT_TRUE(img.visible()) << name.toStdString();
+    if (img.kind() == kit::Kind::Image) {
+        EXPECT_FALSE(d.image(name).picture().isNull()) << name.toStdString();
+    }
+    QWidget* window = d.window();
+    const QRect place(img.widget()->mapTo(window, QPoint(0, 0)), img.widget()->size());
+    const QRect seen = place & window->rect();
+    ASSERT_FALSE(seen.isEmpty()) << name.toStdString() << " lies outside the window";
+    const QImage with = window->grab(seen).toImage();
+    img.setVisible(false);
+    const QImage without = window->grab(seen).toImage();
+    img.setVisible(true);
+    EXPECT_NE(with, without) << name.toStdString() << " is covered or empty";
+}
+
 QRectF rectOf(const kit::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
+}
+
+// Where a one-line label's letters are drawn, in the pixels of its form.
+QRect inkOf(const kit::Label& l) {
+    const QFontMetrics fm(kit::toQFont(l.font()));
+    const QRect box = fm.boundingRect(l.captionRect(), l.captionFlags(), l.caption());
+    const QRect ink =
+        fm.tightBoundingRect(l.caption()).translated(box.left(), box.top() + fm.ascent());
+    return ink.translated(l.widget()->mapTo(l.widget()->window(), QPoint(0, 0)));
+}
+
+QRect placeOf(const kit::Control& c) {
+    return {c.widget()->mapTo(c.widget()->window(), QPoint(0, 0)), c.widget()->size()};
 }
 
 // The visible player and team panels, the centre, the dart box, the round and turn-total
@@ -62,6 +98,54 @@ TEST_F(X01GameTest, ScoreboardPanelsNeverOverlap) {
             SetUpScoreboard01();
             expectNoOverlap(*display(), n);
         }
+}
+
+// After a dart and after an undo, in the turn or into the previous one.
+TEST_F(X01GameTest, TheThrowersScoreReadsXAtTwoLeftUnderDoubleOut) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    G.NumPlayers = 2;
+    G.StartScore01 = 301;
+    SetUpScoreboard01();
+    frmDisplay01& d = *display();
+    for (bool doubleOut : {true, false})
+        for (int path = 0; path < 3; ++path) {
+            SCOPED_TRACE(
+                QStringLiteral("double out %1, path %2").arg(doubleOut).arg(path).toStdString());
+            G.DoubleOut = doubleOut;
+            G.MasterOut = !doubleOut;
+            G.CurrentPlayer = 2;
+            G.PlayerScore[2] = 2;
+            G.DartNumber = 2;
+            G.DartInput.SegmentCode = QStringLiteral("S20");
+            G.DartInput.Number = 20;
+            if (path == 0) {
+                ShowDart01();
+            } else {
+                x01::UndoOutcome out;
+                out.changed = true;
+                out.previousTurn = path == 2;
+                ShowUndoneDart01(out);
+            }
+            const QString shown = doubleOut ? QStringLiteral("X") : QStringLiteral("2");
+            EXPECT_EQ(d.label(QStringLiteral("labScore"), 2).caption(), shown);
+            EXPECT_EQ(d.label(QStringLiteral("labScore"), 0).caption(), shown);
+        }
+}
+
+// The celebration banners flash while the rules line and the centre panel stay up.
+TEST_F(X01GameTest, CelebrationBannersClearTheRulesLineAndTheCentrePanel) {
+    open01();
+    G.DisplayForm = kit::formType<frmDisplay01>();
+    auto& d = kit::Forms::get<frmDisplay01>();
+    const QRect rules = inkOf(d.label(QStringLiteral("labInOut")));
+    const QRect centre = placeOf(d.shape(QStringLiteral("bdrPlayer"), 0));
+    for (const char* banner : {"labHatTrick", "labBlackHat"}) {
+        const QRect ink = inkOf(d.label(QString::fromLatin1(banner)));
+        EXPECT_TRUE(d.window()->rect().contains(ink)) << banner;
+        EXPECT_FALSE(ink.intersects(rules)) << banner;
+        EXPECT_FALSE(ink.intersects(centre)) << banner;
+    }
 }
 
 TEST_F(X01GameTest, ThePicturesAreThere) {
@@ -115,17 +199,26 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     players({"ANN", "BOB"});
     tick("chkTeam", false);
     choose("optSingleIn");
-    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05"});
+    darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05", "D25", "D25", "D25"});
+    // Each picture is checked when it has come into the window.
+    QStringList shown;
     auto shotWhen = [&](const char* control, const char* name) {
         whenever(
             [this, control] {
-                return display() && display()->control(QString::fromLatin1(control)).visible();
+                if (!display()) return false;
+                const kit::Control& c = display()->control(QString::fromLatin1(control));
+                return c.visible() && c.top() >= 0;
             },
-            [this, name] { save(*display(), QString::fromLatin1(name)); });
+            [this, &shown, control, name] {
+                expectPictureUp(*display(), QString::fromLatin1(control));
+                save(*display(), QString::fromLatin1(name));
+                shown << QString::fromLatin1(name);
+            });
     };
     shotWhen("labTon80", "ton80");
     shotWhen("imgT20Box", "ton80squash");
     shotWhen("img3Darts", "hattrick");
+    shotWhen("labBlackHat", "blackhat");
     shotWhen("imgKlimby", "jeer");
     whenever(
         [&] {
@@ -135,6 +228,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
         [&] { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); });
     play();
     EXPECT_FALSE(dartsLeft());
+    EXPECT_EQ(shown, (QStringList{"ton80squash", "ton80", "hattrick", "jeer", "blackhat"}));
 
     // The frozen alert of team play, and the game-over box of a frozen-rule violation.
     players({"ANN", "BOB", "CAT", "DAN"});
@@ -145,6 +239,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
            "T20", "T20", "S01"});
     shotWhen("imgFrozen", "frozen");
     play();
+    EXPECT_TRUE(shown.contains(QStringLiteral("frozen")));
     ASSERT_NE(gameOver(), nullptr);
     save(*gameOver(), QStringLiteral("gameover"));
 }

@@ -112,6 +112,7 @@ TEST_F(X01Rules, FrozenThrowerReachingZeroBustsWithSixOrEightPlayersOnly) {
         bool doubleOut;
         const char* code;
         bool bust;
+        bool counted = false;  // a normal bust, counted with its own sounds
     };
     const Case cases[] = {{4, false, "S20", false},
                           {6, false, "S20", true},
@@ -120,7 +121,10 @@ TEST_F(X01Rules, FrozenThrowerReachingZeroBustsWithSixOrEightPlayersOnly) {
                           {6, true, "D10", true},
                           // On a single under double out the frozen thrower hears
                           // "FrozenOut", not "Bust", with 4 players too.
-                          {4, true, "S20", true}};
+                          {4, true, "S20", true},
+                          // Below 0 a frozen thrower busts as anybody does.
+                          {4, false, "T20", true, true},
+                          {6, false, "D20", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players);
         sounds().clear();
@@ -136,7 +140,11 @@ TEST_F(X01Rules, FrozenThrowerReachingZeroBustsWithSixOrEightPlayersOnly) {
         setDart(QString::fromLatin1(c.code));
         ScoreDart01();
         EXPECT_EQ(G.BustThisTurn, c.bust);
-        if (c.bust) {
+        if (c.counted) {
+            EXPECT_EQ(played(), (QStringList{"bustbuzzer.wav", "doh.wav"}));
+            EXPECT_EQ(G.GameStats(1, 0, 5), 1);
+            EXPECT_EQ(G.GameOverStats(1, 6), 1);
+        } else if (c.bust) {
             EXPECT_EQ(played(), (QStringList{"bustbuzzer.wav", "Bonehead.wav"}));
             EXPECT_EQ(G.GameStats(1, 0, 5), 0) << "a frozen finish is no counted bust";
             EXPECT_EQ(G.GameOverStats(1, 6), 0);
@@ -167,13 +175,18 @@ TEST_F(X01Rules, ABustWritesTheTurnEndScoreIntoTheDartsItCutsOff) {
         QStringList darts;
         int bustDart;
         int endScore;
+        int bulls = 0, doubleBulls = 0;  // the turn's bull counts from the bust on
     };
     const Case cases[] = {
-        {false, false, 30, {"T20"}, 1, 30},      {false, false, 45, {"S20", "T20"}, 2, 45},
+        {false, false, 30, {"T20"}, 1, 30},
+        {false, false, 45, {"S20", "T20"}, 2, 45},
         {true, false, 10, {"T20"}, 1, 50},        // Gotcha: an overshoot of 50 leaves 50
         {true, true, 40, {"S20", "S20"}, 2, 40},  // Gotcha bust on 0: back to 40, not 0
         {true, true, 41, {"D20"}, 1, 41},         // Gotcha bust on 1: back to 41, not -1
         {false, true, 41, {"D20"}, 1, 41},
+        // The darts cut off keep the bulls thrown before them.
+        {false, false, 60, {"D25", "S25"}, 2, 60, 2, 1},
+        {false, false, 70, {"D25", "T20"}, 2, 70, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.darts.join(QLatin1Char(' ')).toStdString());
@@ -181,7 +194,10 @@ TEST_F(X01Rules, ABustWritesTheTurnEndScoreIntoTheDartsItCutsOff) {
         G.Gotcha = c.gotcha;
         G.DoubleOut = c.doubleOut;
         // Stale entries as an earlier game could have left them.
-        for (int d = 1; d <= 3; ++d) G.ScoreHist(5, 1, d) = 999;
+        for (int d = 1; d <= 3; ++d) {
+            G.ScoreHist(5, 1, d) = 999;
+            G.BullsHist(5, 1, d) = G.DoubleBullsHist(5, 1, d) = 9;
+        }
         G.PlayerScore[1] = c.before;
         turn(5, 1, c.darts);
         EXPECT_EQ(G.PlayerScore[1], c.endScore);
@@ -192,6 +208,8 @@ TEST_F(X01Rules, ABustWritesTheTurnEndScoreIntoTheDartsItCutsOff) {
             EXPECT_EQ(G.DartTextHist(5, 1, d), expected) << d;
             if (d >= c.bustDart) {
                 EXPECT_EQ(G.ScoreHist(5, 1, d), c.endScore) << d;
+                EXPECT_EQ(G.BullsHist(5, 1, d), c.bulls) << d;
+                EXPECT_EQ(G.DoubleBullsHist(5, 1, d), c.doubleBulls) << d;
             }
         }
         EXPECT_EQ(G.TurnTotalHist(5, 1, c.bustDart), 0);
@@ -223,7 +241,9 @@ TEST_F(X01Rules, FrozenCheck) {
         // Partner P3 (150) has more than team 2 together (60 + 80).
         {4, {100, 60, 150, 80}, 1, true},
         {4, {181, 60, 150, 80}, 1, false},   // above 180 nobody is frozen
+        {4, {180, 60, 150, 80}, 1, true},    // on exactly 180 he can be
         {4, {100, 100, 150, 80}, 1, false},  // team 2 has 180
+        {4, {100, 60, 140, 80}, 1, false},   // the partner has just what team 2 has
         {4, {100, 60, 150, 80}, 2, false},   // P2's partner P4 has 80, team 1 has 250
         // 6 players: teams (1, 4), (2, 5), (3, 6); one team below the partner suffices.
         {6, {100, 200, 200, 150, 200, 200}, 1, false},
@@ -277,7 +297,7 @@ TEST_F(X01Rules, GotchaNeverFiresFromTheStartScore) {
     EXPECT_TRUE(x01::GotchaResetsState01().isEmpty());
 }
 
-TEST_F(X01Rules, DartLabels) {
+TEST_F(X01Rules, ScoreboardTexts) {
     struct Case {
         const char* code;
         int number;
@@ -298,6 +318,20 @@ TEST_F(X01Rules, DartLabels) {
         EXPECT_EQ(x01::HistoryDartLabelText01(QString::fromLatin1(c.code)),
                   QString::fromLatin1(c.label))
             << c.code;
+    // The thrower's score: "X" for 2 left under double out only.
+    const struct {
+        float score;
+        bool doubleOut, masterOut;
+        const char* caption;
+    } scores[] = {{2, true, false, "X"},    {2, false, true, "2"}, {2, false, false, "2"},
+                  {3, true, false, "3"},    {0, true, false, "0"}, {-40, true, false, "-40"},
+                  {501, true, false, "501"}};
+    for (const auto& c : scores) {
+        G.DoubleOut = c.doubleOut;
+        G.MasterOut = c.masterOut;
+        EXPECT_EQ(x01::ScoreCaption01(c.score), QString::fromLatin1(c.caption))
+            << c.score << " DO " << c.doubleOut << " MO " << c.masterOut;
+    }
 }
 
 TEST_F(X01Rules, CommandDartsUseUpTheDartAsNotThrown) {

@@ -113,17 +113,33 @@ TEST_F(X01Setup, OptionRulesFollowThePlayerCount) {
 TEST_F(X01Setup, TeamRowsStandBesideTheirBraces) {
     open01();
     struct Case {
+        const char* typed;  // typed into the players box before the tick; null: picked
         int players;
         std::vector<int> order;  // boxes top to bottom
         int teams;
     };
-    const Case cases[] = {
-        {4, {1, 3, 2, 4}, 2}, {6, {1, 4, 2, 5, 3, 6}, 3}, {8, {1, 5, 2, 6, 3, 7, 4, 8}, 4}};
+    // A typed count that makes no teams goes up to the next team count.
+    const Case cases[] = {{nullptr, 4, {1, 3, 2, 4}, 2},
+                          {nullptr, 6, {1, 4, 2, 5, 3, 6}, 3},
+                          {nullptr, 8, {1, 5, 2, 6, 3, 7, 4, 8}, 4},
+                          {"2", 4, {1, 3, 2, 4}, 2},
+                          {"3", 4, {1, 3, 2, 4}, 2},
+                          {"5", 6, {1, 4, 2, 5, 3, 6}, 3},
+                          {"4.5", 6, {1, 4, 2, 5, 3, 6}, 3},
+                          {"7", 8, {1, 5, 2, 6, 3, 7, 4, 8}, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.players);
+        SCOPED_TRACE(c.typed ? std::string(c.typed) : std::to_string(c.players));
         box("chkTeam").setValue(0);
-        pickPlayers(c.players);
+        pickPlayers(c.typed ? 4 : c.players);
+        if (c.typed)
+            setup().comboBox(QStringLiteral("cmbPlayers")).setText(QString::fromLatin1(c.typed));
         box("chkTeam").setValue(1);
+        EXPECT_EQ(setup().comboBox(QStringLiteral("cmbPlayers")).text(),
+                  QString::number(c.players));
+        EXPECT_EQ(G.NumPlayers, c.players);
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), i).visible(), i <= c.players)
+                << "box " << i;
         for (std::size_t row = 0; row < c.order.size(); ++row)
             EXPECT_EQ(rowTop(c.order[row]), 3540 + 360 * double(row)) << "box " << c.order[row];
         for (int t = 1; t <= 4; ++t) {

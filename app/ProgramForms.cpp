@@ -1,0 +1,34 @@
+#include "app/ProgramForms.h"
+
+#include "games/cricket/DisplayCricket.h"
+#include "games/cricket/SetupFormCricket.h"
+#include "games/football/DisplayFootball.h"
+#include "games/football/SetupFormFootball.h"
+#include "games/hunting/DisplayHunt.h"
+#include "games/hunting/SetupFormHunt.h"
+#include "games/x01/Display01.h"
+#include "games/x01/SetupForm01.h"
+#include "games/party/DisplayBT.h"
+#include "games/party/DisplayClock.h"
+#include "games/party/DisplayUO.h"
+#include "games/party/SetupFormBT.h"
+#include "games/party/SetupFormClock.h"
+#include "games/party/SetupFormUO.h"
+#include "shell/GameRegistry.h"
+#include "shell/HelpForm.h"
+#include "shell/OptionsHub.h"
+#include "stats/StatisticsForm.h"
+
+void RegisterProgramForms() {
+    RegisterGame<frmDisplay01, frmGames01>(0);
+    RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
+    RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
+    RegisterGame<frmDisplayFB, frmGamesFB>(3);
+    RegisterGame<frmDisplayUO, frmGamesUO>(4);
+    RegisterGame<frmDisplayBT, frmGamesBT>(5);
+    RegisterForm<frmClockGames>();
+    RegisterForm<frmDisplayClock>();
+    RegisterHelpForm();
+    RegisterForm<frmOptions>();
+    RegisterForm<frmStatistics>();
+}

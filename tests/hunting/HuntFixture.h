@@ -1,0 +1,88 @@
+#pragma once
+// A fresh program started through the game-selection form with Hunting chosen: the
+// Hunting set-up form is up and the operator's choices are made on its controls. The
+// board is played by the Cricket tests' robot.
+#include <QStringList>
+
+#include "core/GameState.h"
+#include "core/Statistics.h"
+#include "cricket/BoardRobot.h"
+#include "games/hunting/DisplayHunt.h"
+#include "games/hunting/SetupFormHunt.h"
+#include "platform/Kit.h"
+#include "shell/GameRegistry.h"
+#include "shell/GameSelect.h"
+#include "shell/Startup.h"
+#include "support/CoreTest.h"
+
+namespace hunt_test {
+
+using cricket_test::BoardRobot;
+
+// Keys of the default board model for singles, doubles and trebles of 1..20.
+inline int singleKey(int n) {
+    return n == 10 ? '0' : n < 10 ? '0' + n : QStringLiteral("QWERTYUIOP").at(n - 11).unicode();
+}
+inline int doubleKey(int n) {
+    static constexpr int keys[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
+                                     'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
+    return keys[n - 1];
+}
+inline int trebleKey(int n) {
+    return cricket_test::key::treble(n);
+}
+
+class HuntProgram : public testenv::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        ClearRegistrations();
+        SetStartupObserver({});
+        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
+        writeBytes(QStringLiteral("game/names.txt"), "COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n");
+        RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
+        kit::Forms::get<frmGameSelect>();
+        G.RemoveDartsDelay = 3;
+        G.CompShotDelay = 1;
+        G.CompShowHitMap = false;
+        ChooseGame(2);
+        ASSERT_NE(kit::Forms::find<frmGamesHunt>(), nullptr);
+    }
+    void TearDown() override {
+        ClearRegistrations();
+        CoreTest::TearDown();
+    }
+
+    static frmGamesHunt& setup() { return *kit::Forms::find<frmGamesHunt>(); }
+    static frmDisplayHunt* board() { return kit::Forms::find<frmDisplayHunt>(); }
+
+    // The operator's choices: names, field, kills and options by check-box name.
+    static void choose(const QStringList& names, const QString& field = QStringLiteral("200"),
+                       const QString& kills = QStringLiteral("2"),
+                       const QStringList& options = {}) {
+        frmGamesHunt& f = setup();
+        for (const char* box : {"chkDoubleBull", "chkMathHelp", "chkStag"})
+            f.checkBox(QString::fromLatin1(box)).setValue(0);
+        kit::ComboBox& players = f.comboBox(QStringLiteral("cmbPlayers"));
+        for (int i = 0; i < players.listCount(); ++i)
+            if (players.list(i) == QString::number(names.size())) players.setListIndex(i);
+        for (const QString& box : options) f.checkBox(box).setValue(1);
+        f.comboBox(QStringLiteral("cmbGame")).setText(field);
+        f.comboBox(QStringLiteral("cmbKills")).setText(kills);
+        for (int i = 0; i < names.size(); ++i)
+            f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
+    }
+
+    StatsTable statsOf(const QString& name) {
+        StatsTable t{};
+        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
+        return t;
+    }
+    int played(const char* file) {
+        int n = 0;
+        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
+        return n;
+    }
+};
+
+}  // namespace hunt_test
