@@ -2,6 +2,8 @@
 
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
+#include "games/football/DisplayFootball.h"
+#include "games/football/SetupFormFootball.h"
 #include "games/hunting/DisplayHunt.h"
 #include "games/hunting/SetupFormHunt.h"
 #include "games/x01/Display01.h"
@@ -23,6 +25,7 @@ void RegisterProgramForms() {
     RegisterGame<frmDisplay01, frmGames01>(0);
     RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
     RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
+    RegisterGame<frmDisplayFB, frmGamesFB>(3);
     RegisterGame<frmDisplayUO, frmGamesUO>(4);
     RegisterGame<frmDisplayBT, frmGamesBT>(5);
     RegisterGame<frmDisplayPR, frmGamesPR>(6);
