@@ -96,6 +96,20 @@ void ScoreboardTimer(const QString& timerName, bool on) {
     if (kit::Form* board = G.DisplayForm.find()) board->timer(timerName).setEnabled(on);
 }
 
+void OpenScoreboardCompanions() {
+    kit::Forms::get<frmMenuBar>().show();
+    kit::Forms::get<frmKeyCheck>();
+    kit::Forms::get<frmKeyTrap>();
+    kit::Forms::get<frmRemove>();
+}
+
+QList<double> PlayerRowTops(int players, const std::array<double, 4>& fullTops) {
+    if (players <= 2) return {3880};
+    if (players <= 4) return {2280, 5620};
+    if (players <= 6) return {1040, 3880, 6720};
+    return {fullTops.begin(), fullTops.end()};
+}
+
 void WaitForTick(bool& flag) {
     QPointer<kit::Form> board = G.DisplayForm.find();
     auto gone = [&] { return board.isNull() || !board->isLoaded(); };

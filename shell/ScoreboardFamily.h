@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -88,6 +89,14 @@ ScoreboardFamilyForm* FamilyScoreboard();
 // Switches a timer of the running scoreboard on or off by name ("tmrFLASH100"); nothing
 // when no scoreboard is loaded.
 void ScoreboardTimer(const QString& timerName, bool on);
+
+// Shows the menu bar and loads the dart prompts (key check, key trap, remove darts) that
+// every scoreboard game keeps beside its board.
+void OpenScoreboardCompanions();
+
+// Frame Tops of the rows of players 1-2, 3-4, 5-6, 7-8 for `players` players: two, four and
+// six players sit in rows centred on the board, seven or eight take `fullTops`.
+QList<double> PlayerRowTops(int players, const std::array<double, 4>& fullTops);
 
 // Waits for the next tick of `flag` and clears it. A game wait: the game unwinds here
 // (kit::GameAbandoned) once it has been abandoned or its scoreboard is gone.

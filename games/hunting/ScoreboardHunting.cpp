@@ -10,6 +10,7 @@
 #include "games/hunting/UndoHunting.h"
 #include "platform/Kit.h"
 #include "shell/MenuBar.h"
+#include "shell/ScoreboardFamily.h"
 
 using namespace huntboard;
 
@@ -106,10 +107,7 @@ QString HuntRecordedDartText(const QString& recorded) {
 
 void SetupHuntDisplay() {
     frmDisplayHunt& f = kit::Forms::get<frmDisplayHunt>();
-    kit::Forms::get<frmMenuBar>().show();
-    kit::Forms::get<frmKeyCheck>();
-    kit::Forms::get<frmKeyTrap>();
-    kit::Forms::get<frmRemove>();
+    OpenScoreboardCompanions();
 
     f.label(QStringLiteral("labName"), 0).setCaption(G.PlayerName[1]);
     const int n = G.NumPlayers;
