@@ -6,7 +6,6 @@
 // running after a minute counts as hung and is abandoned.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "bench/support/SoakFolder.h"
 #include "core/Dialogs.h"
 #include "core/GameState.h"
 #include "games/party/DisplayPR.h"
@@ -23,7 +23,6 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
-#include "support/TestEnv.h"
 
 namespace {
 const char* const kDrills[] = {"Singles", "1 Dart Out", "Random Out", "Plimsy's Game", "Bulls-Eye"};
@@ -31,20 +30,11 @@ constexpr int kBullsEyeRounds = 30;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    soakPlatform();
     QApplication app(argc, argv);
     const int drills = argc > 1 ? std::atoi(argv[1]) : 200;
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    kit::initialise();
-    kit::ProgramFolder::set(dir.path());
+    const SoakFolder folder;
     kit::Clock::setTimeScale(100.0);
-    kit::Random::seed(20261217);
-    kit::setSoundPlayer(std::make_unique<kit::RecordingSoundPlayer>());
-    QFile roster(dir.path() + QStringLiteral("/game/names.txt"));
-    roster.open(QIODevice::WriteOnly);
-    for (int s = 1; s <= 9; ++s) roster.write(QStringLiteral("COMP%1\r\n").arg(s).toLatin1());
-    roster.close();
     RegisterGame<frmDisplayPR, frmGamesPR>(6);
     kit::Forms::get<frmGameSelect>();
     // After the start-up, which installs the real dialogs: leaving Bulls-Eye is confirmed.

@@ -4,13 +4,13 @@
 // per game. A game still running after a minute counts as hung and is abandoned.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "bench/support/SoakFolder.h"
 #include "core/GameState.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/SetupFormUO.h"
@@ -18,23 +18,13 @@
 #include "shell/GameOver.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
-#include "support/TestEnv.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    soakPlatform();
     QApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    kit::initialise();
-    kit::ProgramFolder::set(dir.path());
+    const SoakFolder folder;
     kit::Clock::setTimeScale(100.0);
-    kit::Random::seed(20261217);
-    kit::setSoundPlayer(std::make_unique<kit::RecordingSoundPlayer>());
-    QFile roster(dir.path() + QStringLiteral("/game/names.txt"));
-    roster.open(QIODevice::WriteOnly);
-    for (int s = 1; s <= 9; ++s) roster.write(QStringLiteral("COMP%1\r\n").arg(s).toLatin1());
-    roster.close();
 
     RegisterGame<frmDisplayUO, frmGamesUO>(4);
     kit::Forms::get<frmGameSelect>();
