@@ -26,21 +26,6 @@ QString number(int v) {
     return QString::number(v);
 }
 
-QString kindWord(QChar letter) {
-    switch (letter.unicode()) {
-        case 'S':
-            return QStringLiteral("SINGLE");
-        case 'D':
-            return QStringLiteral("DOUBLE");
-        case 'T':
-            return QStringLiteral("TRIPLE");
-        case 'M':
-            return QStringLiteral("MISSED");
-        default:
-            return QStringLiteral("PROBLEM");
-    }
-}
-
 void showPositions(frmDisplayHunt& f) {
     for (int q = 1; q <= G.NumPlayers; ++q)
         f.label(QStringLiteral("labScore"), q).setCaption(number(HuntPosition(q)));
@@ -84,7 +69,7 @@ frmDisplayHunt* HuntBoard() {
 }
 
 QString HuntDartText(const QString& segmentCode, int num) {
-    const QString kind = kindWord(segmentCode.isEmpty() ? QChar() : segmentCode.front());
+    const QString kind = SegmentKindWord(segmentCode.isEmpty() ? QChar() : segmentCode.front());
     QString numberText;
     if (num == 25)
         numberText = QStringLiteral("BULL");
@@ -98,7 +83,7 @@ QString HuntRecordedDartText(const QString& recorded) {
     if (recorded == QLatin1String("M00"))
         kind = QStringLiteral("MISSED");
     else if (!recorded.isEmpty() && QStringLiteral("SDT").contains(recorded.front()))
-        kind = kindWord(recorded.front());
+        kind = SegmentKindWord(recorded.front());
     const QString numberText = recorded.endsWith(QLatin1String("25"))
                                    ? QStringLiteral("BULL")
                                    : QLatin1Char(' ') + number(recorded.right(2).toInt());

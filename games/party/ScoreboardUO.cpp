@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CompHitForm.h"
+#include "core/GameHelpers.h"
 #include "core/PlayerKinds.h"
 #include "core/PromptForms.h"
 #include "games/party/DisplayUO.h"
@@ -29,23 +30,7 @@ frmDisplayUO* UnderOverBoard() {
 }
 
 QString UnderOverDartCaption(const QString& segmentCode, int number) {
-    QString kind;
-    switch (segmentCode.isEmpty() ? 0 : segmentCode.at(0).unicode()) {
-        case 'S':
-            kind = QStringLiteral("SINGLE");
-            break;
-        case 'D':
-            kind = QStringLiteral("DOUBLE");
-            break;
-        case 'T':
-            kind = QStringLiteral("TRIPLE");
-            break;
-        case 'M':
-            kind = QStringLiteral("MISSED");
-            break;
-        default:
-            kind = QStringLiteral("PROBLEM");
-    }
+    const QString kind = SegmentKindWord(segmentCode.isEmpty() ? QChar() : segmentCode.at(0));
     QString digits;
     if (number == 25)
         digits = QStringLiteral("BULL");
