@@ -13,7 +13,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/GameProgramTest.h"
 
 namespace hunt_test {
 
@@ -32,14 +32,11 @@ inline int trebleKey(int n) {
     return cricket_test::key::treble(n);
 }
 
-class HuntProgram : public testenv::CoreTest {
+class HuntProgram : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"), "COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n");
+        startProgram("COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n");
         RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 3;
@@ -47,10 +44,6 @@ protected:
         G.CompShowHitMap = false;
         ChooseGame(2);
         ASSERT_NE(kit::Forms::find<frmGamesHunt>(), nullptr);
-    }
-    void TearDown() override {
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     static frmGamesHunt& setup() { return *kit::Forms::find<frmGamesHunt>(); }
@@ -71,17 +64,6 @@ protected:
         f.comboBox(QStringLiteral("cmbKills")).setText(kills);
         for (int i = 0; i < names.size(); ++i)
             f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
-    }
-
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
     }
 };
 

@@ -21,7 +21,7 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 
 namespace practice_test {
@@ -54,22 +54,15 @@ inline int keyOf(const QString& code) {
 // With PRACTICE_SCREENSHOTS set to a folder, the forms in their typical states are saved
 // there as PNG files.
 inline void save(kit::Form& form, const QString& name) {
-    const QString dir = qEnvironmentVariable("PRACTICE_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    testenv::saveScreenshot("PRACTICE_SCREENSHOTS", form, name);
 }
 
-class PracticeGame : public testenv::CoreTest {
+class PracticeGame : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         resetPracticeState();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"),
-                   "COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
+        startProgram("COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
         RegisterGame<frmDisplayPR, frmGamesPR>(6);
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 3;
@@ -77,11 +70,6 @@ protected:
         G.CompShowHitMap = false;
         ChooseGame(6);
         ASSERT_NE(kit::Forms::find<frmGamesPR>(), nullptr);
-    }
-    void TearDown() override {
-        setConfirmDialog({});
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     static frmGamesPR& setup() { return *kit::Forms::find<frmGamesPR>(); }
@@ -106,18 +94,8 @@ protected:
         });
     }
 
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
     bool hasStats(const QString& name) const {
         return QFile::exists(StatsFile(name, G.StatsSeason));
-    }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
     }
     // The current target's code as the board shows it.
     static QString shownTarget() {
