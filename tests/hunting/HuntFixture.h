@@ -6,30 +6,28 @@
 
 #include "core/GameState.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/hunting/DisplayHunt.h"
 #include "games/hunting/SetupFormHunt.h"
 #include "platform/Kit.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/Startup.h"
+#include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 
 namespace hunt_test {
 
-using cricket_test::BoardRobot;
+using testenv::BoardRobot;
 
 // Keys of the default board model for singles, doubles and trebles of 1..20.
 inline int singleKey(int n) {
-    return n == 10 ? '0' : n < 10 ? '0' + n : QStringLiteral("QWERTYUIOP").at(n - 11).unicode();
+    return testenv::key::single(n);
 }
 inline int doubleKey(int n) {
-    static constexpr int keys[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
-                                     'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
-    return keys[n - 1];
+    return testenv::key::doubled(n);
 }
 inline int trebleKey(int n) {
-    return cricket_test::key::treble(n);
+    return testenv::key::treble(n);
 }
 
 class HuntProgram : public testenv::GameProgramTest {

@@ -7,7 +7,6 @@
 #include "core/Dialogs.h"
 #include "core/GameState.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/party/DisplayBT.h"
 #include "games/party/DisplayClock.h"
 #include "games/party/SetupFormBT.h"
@@ -17,26 +16,13 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/Startup.h"
+#include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 
 namespace party_test {
 
 // Virtual keys of the default board model (see the README's chart).
-namespace key {
-using namespace cricket_test::key;
-inline int single(int n) {
-    if (n == 25) return OuterBull;
-    if (n == 10) return '0';
-    if (n <= 9) return '0' + n;
-    return QStringLiteral("QWERTYUIOP").at(n - 11).unicode();
-}
-inline int doubled(int n) {
-    if (n == 25) return InnerBull;
-    static constexpr int keys[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
-                                     'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
-    return keys[n - 1];
-}
-}  // namespace key
+namespace key = testenv::key;
 
 // With BT_SCREENSHOTS set to a folder, the forms in their typical states are saved there
 // as PNG files.

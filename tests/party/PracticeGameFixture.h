@@ -11,7 +11,6 @@
 #include "core/GameState.h"
 #include "core/SegmentCodes.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/party/DisplayPR.h"
 #include "games/party/PracticeState.h"
 #include "games/party/SetupFormPR.h"
@@ -21,20 +20,17 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "shell/Startup.h"
+#include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 
 namespace practice_test {
 
-using cricket_test::BoardRobot;
-namespace key = cricket_test::key;
+using testenv::BoardRobot;
+namespace key = testenv::key;
 
 // The key of a segment code on the default board model (see the README's chart).
 inline int keyOf(const QString& code) {
-    static const int singles[20] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
-                                    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P'};
-    static const int doubles[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
-                                    'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
     if (code == QLatin1String("S25")) return key::OuterBull;
     if (code == QLatin1String("D25")) return key::InnerBull;
     if (code == QLatin1String("SKIP")) return key::Skip;
@@ -42,9 +38,9 @@ inline int keyOf(const QString& code) {
     if (n < 1 || n > 20) return 0;
     switch (code.at(0).toLatin1()) {
         case 'S':
-            return singles[n - 1];
+            return key::single(n);
         case 'D':
-            return doubles[n - 1];
+            return key::doubled(n);
         case 'T':
             return key::treble(n);
     }

@@ -14,7 +14,6 @@
 #include "core/PromptForms.h"
 #include "core/SettingsFiles.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/SetupFormUO.h"
 #include "platform/Kit.h"
@@ -23,6 +22,7 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "shell/Startup.h"
+#include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 #include "support/TestBoard.h"
@@ -30,8 +30,8 @@
 namespace {
 
 // Virtual keys of the default board model (see the README's chart).
-using cricket_test::BoardRobot;
-namespace key = cricket_test::key;
+using testenv::BoardRobot;
+namespace key = testenv::key;
 
 // With UO_SCREENSHOTS set to a folder, the forms in their typical states are saved there
 // as PNG files.

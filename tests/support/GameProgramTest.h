@@ -5,6 +5,7 @@
 // sound played, and screenshots on request.
 #include <QDir>
 #include <QString>
+#include <QWidget>
 
 #include "core/Dialogs.h"
 #include "core/Statistics.h"
