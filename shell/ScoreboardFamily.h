@@ -76,6 +76,15 @@ public:
     void showPlayerPanels(int n);
 
 protected:
+    // A panel border: a rounded rectangle with a white line `lineWidth` wide, filled dark
+    // grey.
+    kit::Shape& addPanelBorder(const QString& name, int index, double left, double top,
+                               double width, double height, int lineWidth);
+    // A caption: bold `font` at `size` points, centred, transparent, on one line.
+    kit::Label& addCaption(const QString& name, int index, double left, double top, double width,
+                           double height, const QString& font, double size,
+                           kit::Control* in = nullptr);
+
     // Runs first in Form_Activate (Football shows its pop-ups here).
     virtual void showPopUpsOnActivate() {}
 
