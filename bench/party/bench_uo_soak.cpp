@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "bench/support/SoakFolder.h"
+#include "bench/support/Soak.h"
 #include "core/GameState.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/SetupFormUO.h"
@@ -32,16 +32,14 @@ int main(int argc, char** argv) {
     G.CompShowHitMap = false;
     ChooseGame(4);
 
-    // Each game starts from the event loop, as a Play click or Play Again does in the
-    // program, so the forms a game unloads are deleted once it has returned.
-    int finished = 0, hung = 0, longest = 0, g = 0;
+    int finished = 0, hung = 0, longest = 0;
     long rounds = 0;
     double slowest = 0;
     QElapsedTimer all;
     all.start();
-    std::function<void()> playOne = [&] {
+    runSoak(app, games, [&](int g) {
         frmGamesUO* setup = kit::Forms::find<frmGamesUO>();
-        if (!setup || g >= games) return app.quit();
+        if (!setup) return false;
         const int players = 2 + g % 7;
         setup->comboBox(QStringLiteral("cmbGame"))
             .setText(g % 2 ? QStringLiteral("Overs") : QStringLiteral("Unders"));
@@ -49,26 +47,13 @@ int main(int argc, char** argv) {
         setup->comboBox(QStringLiteral("cmbPlayers")).setText(QString::number(players));
         setup->cmbPlayers_Click();
         for (int i = 1; i <= players; ++i)
-            setup->comboBox(QStringLiteral("cmbName"), i)
-                .setText(QStringLiteral("COMP%1").arg(1 + int(kit::Random::next() * 9) % 9));
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        bool stuck = false;
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            stuck = true;
-            kit::Wait::setAbandoned(true);
-        });
-        watchdog.start(60000);
-        QElapsedTimer t;
-        t.start();
-        setup->CmdPlay_Click();
-        watchdog.stop();
-        slowest = std::max(slowest, t.elapsed() / 1000.0);
+            setup->comboBox(QStringLiteral("cmbName"), i).setText(randomComputer());
+        const WatchedGame game = playWatched([setup] { setup->CmdPlay_Click(); });
+        slowest = std::max(slowest, game.seconds);
         frmGameOver* over = kit::Forms::find<frmGameOver>();
-        ++g;
-        if (stuck || !over) {
+        if (game.stuck || !over) {
             ++hung;
-            std::printf("game %d (%d players, %s) did not finish, round %d\n", g, players,
+            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1, players,
                         qPrintable(G.GameVariant), G.RoundNumber);
         } else {
             ++finished;
@@ -77,12 +62,10 @@ int main(int argc, char** argv) {
             over->cmdContinue_Click();
         }
         if (qEnvironmentVariableIsSet("SOAK_DEBUG"))
-            std::printf("game %d: %d rounds, %.2f s, %lld widgets\n", g, G.RoundNumber,
-                        t.elapsed() / 1000.0, qlonglong(QApplication::allWidgets().size()));
-        QTimer::singleShot(0, &app, playOne);
-    };
-    QTimer::singleShot(0, &app, playOne);
-    app.exec();
+            std::printf("game %d: %d rounds, %.2f s, %lld widgets\n", g + 1, G.RoundNumber,
+                        game.seconds, qlonglong(QApplication::allWidgets().size()));
+        return true;
+    });
     const double seconds = all.elapsed() / 1000.0;
     std::printf("Under/Over soak: %d games, %d finished, %d hung\n", games, finished, hung);
     std::printf("rounds: longest %d, mean %.1f\n", longest,
