@@ -103,3 +103,18 @@ void LoadKickPaths() {
         }
     }
 }
+
+QString SegmentKindWord(QChar letter) {
+    switch (letter.unicode()) {
+        case 'S':
+            return QStringLiteral("SINGLE");
+        case 'D':
+            return QStringLiteral("DOUBLE");
+        case 'T':
+            return QStringLiteral("TRIPLE");
+        case 'M':
+            return QStringLiteral("MISSED");
+        default:
+            return QStringLiteral("PROBLEM");
+    }
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <array>
 
 #include "platform/Colors.h"
@@ -30,3 +31,7 @@ void LoadKickPaths();
 // white): game-over and celebration flashes step through them one colour per FlashTick.
 constexpr std::array<kit::BgrColor, 8> FlashColourCycle = {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00,
                                                            0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+
+// The word a dart caption gives a segment's letter: S SINGLE, D DOUBLE, T TRIPLE, M MISSED,
+// anything else (a null letter too) PROBLEM.
+QString SegmentKindWord(QChar letter);

@@ -21,14 +21,7 @@ ScoreboardFamilyForm::ScoreboardFamilyForm(const ScoreboardSpec& spec)
 
     // The prompt border goes first: a filled shape, drawn under everything else. The
     // throw prompt's load sizes and places it.
-    if (spec_.keyTrap)
-        addShape(QStringLiteral("bdrKeyTrap"))
-            .at(0, 0, 100, 100)
-            .setShape(kit::ShapeRoundedRectangle)
-            .setBorderColor(0xFFFFFF)
-            .setBorderWidth(6)
-            .setFillStyle(0)
-            .setFillColor(0x202020);
+    if (spec_.keyTrap) addPanelBorder(QStringLiteral("bdrKeyTrap"), -1, 0, 0, 100, 100, 6);
 
     addTimer(QStringLiteral("tmrFlash100")).enable(false).setInterval(100).onTimer = [] {
         G.FlashTick = true;
@@ -41,6 +34,29 @@ ScoreboardFamilyForm::ScoreboardFamilyForm(const ScoreboardSpec& spec)
         addTimer(QStringLiteral("tmrFlash300")).enable(false).setInterval(300).onTimer = [] {
             G.Flash300Tick = true;
         };
+}
+
+kit::Shape& ScoreboardFamilyForm::addPanelBorder(const QString& name, int index, double left,
+                                                 double top, double width, double height,
+                                                 int lineWidth) {
+    return addShape(name, index)
+        .at(left, top, width, height)
+        .setShape(kit::ShapeRoundedRectangle)
+        .setBorderColor(0xFFFFFF)
+        .setBorderWidth(lineWidth)
+        .setFillStyle(0)
+        .setFillColor(0x202020);
+}
+
+kit::Label& ScoreboardFamilyForm::addCaption(const QString& name, int index, double left,
+                                             double top, double width, double height,
+                                             const QString& font, double size, kit::Control* in) {
+    return addLabel(name, index, in)
+        .at(left, top, width, height)
+        .fontSpec(font, size, true)
+        .align(kit::AlignCenter)
+        .setBackStyle(0)
+        .setWordWrap(false);
 }
 
 void ScoreboardFamilyForm::addPlayerPanels(const PlayerPanelLayout& l) {
@@ -94,6 +110,20 @@ ScoreboardFamilyForm* FamilyScoreboard() {
 
 void ScoreboardTimer(const QString& timerName, bool on) {
     if (kit::Form* board = G.DisplayForm.find()) board->timer(timerName).setEnabled(on);
+}
+
+void OpenScoreboardCompanions() {
+    kit::Forms::get<frmMenuBar>().show();
+    kit::Forms::get<frmKeyCheck>();
+    kit::Forms::get<frmKeyTrap>();
+    kit::Forms::get<frmRemove>();
+}
+
+QList<double> PlayerRowTops(int players, const std::array<double, 4>& fullTops) {
+    if (players <= 2) return {3880};
+    if (players <= 4) return {2280, 5620};
+    if (players <= 6) return {1040, 3880, 6720};
+    return {fullTops.begin(), fullTops.end()};
 }
 
 void WaitForTick(bool& flag) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -75,6 +76,15 @@ public:
     void showPlayerPanels(int n);
 
 protected:
+    // A panel border: a rounded rectangle with a white line `lineWidth` wide, filled dark
+    // grey.
+    kit::Shape& addPanelBorder(const QString& name, int index, double left, double top,
+                               double width, double height, int lineWidth);
+    // A caption: bold `font` at `size` points, centred, transparent, on one line.
+    kit::Label& addCaption(const QString& name, int index, double left, double top, double width,
+                           double height, const QString& font, double size,
+                           kit::Control* in = nullptr);
+
     // Runs first in Form_Activate (Football shows its pop-ups here).
     virtual void showPopUpsOnActivate() {}
 
@@ -88,6 +98,14 @@ ScoreboardFamilyForm* FamilyScoreboard();
 // Switches a timer of the running scoreboard on or off by name ("tmrFLASH100"); nothing
 // when no scoreboard is loaded.
 void ScoreboardTimer(const QString& timerName, bool on);
+
+// Shows the menu bar and loads the dart prompts (key check, key trap, remove darts) that
+// every scoreboard game keeps beside its board.
+void OpenScoreboardCompanions();
+
+// Frame Tops of the rows of players 1-2, 3-4, 5-6, 7-8 for `players` players: two, four and
+// six players sit in rows centred on the board, seven or eight take `fullTops`.
+QList<double> PlayerRowTops(int players, const std::array<double, 4>& fullTops);
 
 // Waits for the next tick of `flag` and clears it. A game wait: the game unwinds here
 // (kit::GameAbandoned) once it has been abandoned or its scoreboard is gone.

@@ -5,13 +5,13 @@
 // hung and is abandoned.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "bench/support/Soak.h"
 #include "core/GameState.h"
 #include "games/party/DisplayBT.h"
 #include "games/party/DisplayClock.h"
@@ -21,7 +21,6 @@
 #include "shell/GameOver.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
-#include "support/TestEnv.h"
 
 namespace {
 
@@ -33,37 +32,22 @@ struct Result {
 };
 
 // Plays `games` games on `setup` (found again before every game), `prepare` choosing
-// the options of game g. Each game starts from the event loop, as a Play click or Play
-// Again does in the program, so the forms a game unloads are deleted once it has returned.
+// the options of game g.
 Result soak(QApplication& app, int games, const std::function<SetupFamilyForm*()>& setup,
             const std::function<void(SetupFamilyForm&, int)>& prepare) {
     Result r;
-    int g = 0;
     QElapsedTimer all;
     all.start();
-    std::function<void()> playOne = [&] {
+    runSoak(app, games, [&](int g) {
         SetupFamilyForm* form = setup();
-        // exit, not quit: quitting would close every window, the set-up forms too.
-        if (!form || g >= games) return QApplication::exit(0);
+        if (!form) return false;
         prepare(*form, g);
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        bool stuck = false;
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            stuck = true;
-            kit::Wait::setAbandoned(true);
-        });
-        watchdog.start(60000);
-        QElapsedTimer t;
-        t.start();
-        form->CmdPlay_Click();
-        watchdog.stop();
-        r.slowest = std::max(r.slowest, t.elapsed() / 1000.0);
+        const WatchedGame game = playWatched([form] { form->CmdPlay_Click(); });
+        r.slowest = std::max(r.slowest, game.seconds);
         frmGameOver* over = kit::Forms::find<frmGameOver>();
-        ++g;
-        if (stuck || !over) {
+        if (game.stuck || !over) {
             ++r.hung;
-            std::printf("game %d (%d players, %s) did not finish, round %d\n", g, G.NumPlayers,
+            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1, G.NumPlayers,
                         qPrintable(G.GameVariant), G.RoundNumber);
         } else {
             ++r.finished;
@@ -71,10 +55,8 @@ Result soak(QApplication& app, int games, const std::function<SetupFamilyForm*()
             r.longest = std::max<int>(r.longest, G.RoundNumber);
             over->cmdContinue_Click();
         }
-        QTimer::singleShot(0, &app, playOne);
-    };
-    QTimer::singleShot(0, &app, playOne);
-    app.exec();
+        return true;
+    });
     r.seconds = all.elapsed() / 1000.0;
     return r;
 }
@@ -88,33 +70,20 @@ void report(const char* what, int games, const Result& r, double scale) {
         r.slowest, scale);
 }
 
-QString computer() {
-    return QStringLiteral("COMP%1").arg(1 + int(kit::Random::next() * 9) % 9);
-}
-
 void name(SetupFamilyForm& form, int players) {
     form.comboBox(QStringLiteral("cmbPlayers")).setText(QString::number(players));
     form.cmbPlayers_Click();
     for (int i = 1; i <= players; ++i)
-        form.comboBox(QStringLiteral("cmbName"), i).setText(computer());
+        form.comboBox(QStringLiteral("cmbName"), i).setText(randomComputer());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    soakPlatform();
     QApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    kit::initialise();
-    kit::ProgramFolder::set(dir.path());
-    kit::Random::seed(20261217);
-    kit::setSoundPlayer(std::make_unique<kit::RecordingSoundPlayer>());
-    QFile roster(dir.path() + QStringLiteral("/game/names.txt"));
-    roster.open(QIODevice::WriteOnly);
-    for (int s = 1; s <= 9; ++s) roster.write(QStringLiteral("COMP%1\r\n").arg(s).toLatin1());
-    roster.close();
+    const SoakFolder folder;
 
     RegisterGame<frmDisplayBT, frmGamesBT>(5);
     RegisterForm<frmClockGames>();

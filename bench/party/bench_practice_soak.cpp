@@ -6,7 +6,6 @@
 // running after a minute counts as hung and is abandoned.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "bench/support/Soak.h"
 #include "core/Dialogs.h"
 #include "core/GameState.h"
 #include "games/party/DisplayPR.h"
@@ -23,7 +23,6 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
-#include "support/TestEnv.h"
 
 namespace {
 const char* const kDrills[] = {"Singles", "1 Dart Out", "Random Out", "Plimsy's Game", "Bulls-Eye"};
@@ -31,20 +30,11 @@ constexpr int kBullsEyeRounds = 30;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    soakPlatform();
     QApplication app(argc, argv);
     const int drills = argc > 1 ? std::atoi(argv[1]) : 200;
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    kit::initialise();
-    kit::ProgramFolder::set(dir.path());
+    const SoakFolder folder;
     kit::Clock::setTimeScale(100.0);
-    kit::Random::seed(20261217);
-    kit::setSoundPlayer(std::make_unique<kit::RecordingSoundPlayer>());
-    QFile roster(dir.path() + QStringLiteral("/game/names.txt"));
-    roster.open(QIODevice::WriteOnly);
-    for (int s = 1; s <= 9; ++s) roster.write(QStringLiteral("COMP%1\r\n").arg(s).toLatin1());
-    roster.close();
     RegisterGame<frmDisplayPR, frmGamesPR>(6);
     kit::Forms::get<frmGameSelect>();
     // After the start-up, which installs the real dialogs: leaving Bulls-Eye is confirmed.
@@ -53,16 +43,14 @@ int main(int argc, char** argv) {
     G.CompShowHitMap = false;
     ChooseGame(6);
 
-    // Each drill starts from the event loop, as a Play click or Play Again does in the
-    // program, so the forms a drill unloads are deleted once it has returned.
-    int finished = 0, left = 0, hung = 0, g = 0;
+    int finished = 0, left = 0, hung = 0;
     std::map<QString, std::pair<int, long>> rounds;  // drill: count, rounds
     double slowest = 0;
     QElapsedTimer all;
     all.start();
-    std::function<void()> playOne = [&] {
+    runSoak(app, drills, [&](int g) {
         frmGamesPR* setup = kit::Forms::find<frmGamesPR>();
-        if (!setup || g >= drills) return app.quit();
+        if (!setup) return false;
         const QString drill = QString::fromLatin1(kDrills[g % 5]);
         const int players = 1 + (g / 5) % 8;
         setup->comboBox(QStringLiteral("cmbGame")).setText(drill);
@@ -72,41 +60,29 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= players; ++i) {
             const bool ghost = players > 1 && i == players && g % 3 == 0;
             setup->comboBox(QStringLiteral("cmbName"), i)
-                .setText(ghost
-                             ? QStringLiteral("ghost")
-                             : QStringLiteral("COMP%1").arg(1 + int(kit::Random::next() * 9) % 9));
+                .setText(ghost ? QStringLiteral("ghost") : randomComputer());
         }
         const bool bullsEye = drill == QLatin1String("Bulls-Eye");
-        QTimer watchdog, leave;
-        watchdog.setSingleShot(true);
-        bool stuck = false, leftAsPlanned = false;
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            stuck = true;
-            kit::Wait::setAbandoned(true);
-        });
+        QTimer leave;
+        bool leftAsPlanned = false;
         QObject::connect(&leave, &QTimer::timeout, [&] {
             frmMenuBar* bar = kit::Forms::find<frmMenuBar>();
             if (leftAsPlanned || !bar || G.RoundNumber <= kBullsEyeRounds) return;
             leftAsPlanned = true;
             bar->button(QStringLiteral("cmdBackGames")).click();
         });
-        watchdog.start(60000);
         if (bullsEye) leave.start(1);
-        QElapsedTimer t;
-        t.start();
-        setup->CmdPlay_Click();
-        watchdog.stop();
+        const WatchedGame game = playWatched([setup] { setup->CmdPlay_Click(); });
         leave.stop();
-        slowest = std::max(slowest, t.elapsed() / 1000.0);
+        slowest = std::max(slowest, game.seconds);
         frmGameOver* over = kit::Forms::find<frmGameOver>();
-        ++g;
         auto& [count, total] = rounds[drill];
         ++count;
         total += G.RoundNumber;
-        if (stuck || (bullsEye ? !leftAsPlanned : !over)) {
+        if (game.stuck || (bullsEye ? !leftAsPlanned : !over)) {
             ++hung;
-            std::printf("drill %d (%s, %d players) did not end, round %d\n", g, qPrintable(drill),
-                        players, G.RoundNumber);
+            std::printf("drill %d (%s, %d players) did not end, round %d\n", g + 1,
+                        qPrintable(drill), players, G.RoundNumber);
         } else if (bullsEye) {
             ++left;
         } else {
@@ -114,13 +90,10 @@ int main(int argc, char** argv) {
             over->cmdContinue_Click();
         }
         if (qEnvironmentVariableIsSet("SOAK_DEBUG"))
-            std::printf("drill %d %s: %d rounds, %.3f s, %lld widgets\n", g, qPrintable(drill),
-                        G.RoundNumber, t.elapsed() / 1000.0,
-                        qlonglong(QApplication::allWidgets().size()));
-        QTimer::singleShot(0, &app, playOne);
-    };
-    QTimer::singleShot(0, &app, playOne);
-    app.exec();
+            std::printf("drill %d %s: %d rounds, %.3f s, %lld widgets\n", g + 1, qPrintable(drill),
+                        G.RoundNumber, game.seconds, qlonglong(QApplication::allWidgets().size()));
+        return true;
+    });
     const double seconds = all.elapsed() / 1000.0;
     std::printf(
         "Practice soak: %d drills, %d finished, %d Bulls-Eye left after %d rounds, %d hung\n",

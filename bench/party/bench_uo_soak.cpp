@@ -4,13 +4,13 @@
 // per game. A game still running after a minute counts as hung and is abandoned.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "bench/support/Soak.h"
 #include "core/GameState.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/SetupFormUO.h"
@@ -18,23 +18,13 @@
 #include "shell/GameOver.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
-#include "support/TestEnv.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    soakPlatform();
     QApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    kit::initialise();
-    kit::ProgramFolder::set(dir.path());
+    const SoakFolder folder;
     kit::Clock::setTimeScale(100.0);
-    kit::Random::seed(20261217);
-    kit::setSoundPlayer(std::make_unique<kit::RecordingSoundPlayer>());
-    QFile roster(dir.path() + QStringLiteral("/game/names.txt"));
-    roster.open(QIODevice::WriteOnly);
-    for (int s = 1; s <= 9; ++s) roster.write(QStringLiteral("COMP%1\r\n").arg(s).toLatin1());
-    roster.close();
 
     RegisterGame<frmDisplayUO, frmGamesUO>(4);
     kit::Forms::get<frmGameSelect>();
@@ -42,16 +32,14 @@ int main(int argc, char** argv) {
     G.CompShowHitMap = false;
     ChooseGame(4);
 
-    // Each game starts from the event loop, as a Play click or Play Again does in the
-    // program, so the forms a game unloads are deleted once it has returned.
-    int finished = 0, hung = 0, longest = 0, g = 0;
+    int finished = 0, hung = 0, longest = 0;
     long rounds = 0;
     double slowest = 0;
     QElapsedTimer all;
     all.start();
-    std::function<void()> playOne = [&] {
+    runSoak(app, games, [&](int g) {
         frmGamesUO* setup = kit::Forms::find<frmGamesUO>();
-        if (!setup || g >= games) return app.quit();
+        if (!setup) return false;
         const int players = 2 + g % 7;
         setup->comboBox(QStringLiteral("cmbGame"))
             .setText(g % 2 ? QStringLiteral("Overs") : QStringLiteral("Unders"));
@@ -59,26 +47,13 @@ int main(int argc, char** argv) {
         setup->comboBox(QStringLiteral("cmbPlayers")).setText(QString::number(players));
         setup->cmbPlayers_Click();
         for (int i = 1; i <= players; ++i)
-            setup->comboBox(QStringLiteral("cmbName"), i)
-                .setText(QStringLiteral("COMP%1").arg(1 + int(kit::Random::next() * 9) % 9));
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        bool stuck = false;
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            stuck = true;
-            kit::Wait::setAbandoned(true);
-        });
-        watchdog.start(60000);
-        QElapsedTimer t;
-        t.start();
-        setup->CmdPlay_Click();
-        watchdog.stop();
-        slowest = std::max(slowest, t.elapsed() / 1000.0);
+            setup->comboBox(QStringLiteral("cmbName"), i).setText(randomComputer());
+        const WatchedGame game = playWatched([setup] { setup->CmdPlay_Click(); });
+        slowest = std::max(slowest, game.seconds);
         frmGameOver* over = kit::Forms::find<frmGameOver>();
-        ++g;
-        if (stuck || !over) {
+        if (game.stuck || !over) {
             ++hung;
-            std::printf("game %d (%d players, %s) did not finish, round %d\n", g, players,
+            std::printf("game %d (%d players, %s) did not finish, round %d\n", g + 1, players,
                         qPrintable(G.GameVariant), G.RoundNumber);
         } else {
             ++finished;
@@ -87,12 +62,10 @@ int main(int argc, char** argv) {
             over->cmdContinue_Click();
         }
         if (qEnvironmentVariableIsSet("SOAK_DEBUG"))
-            std::printf("game %d: %d rounds, %.2f s, %lld widgets\n", g, G.RoundNumber,
-                        t.elapsed() / 1000.0, qlonglong(QApplication::allWidgets().size()));
-        QTimer::singleShot(0, &app, playOne);
-    };
-    QTimer::singleShot(0, &app, playOne);
-    app.exec();
+            std::printf("game %d: %d rounds, %.2f s, %lld widgets\n", g + 1, G.RoundNumber,
+                        game.seconds, qlonglong(QApplication::allWidgets().size()));
+        return true;
+    });
     const double seconds = all.elapsed() / 1000.0;
     std::printf("Under/Over soak: %d games, %d finished, %d hung\n", games, finished, hung);
     std::printf("rounds: longest %d, mean %.1f\n", longest,

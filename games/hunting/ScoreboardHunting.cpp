@@ -10,6 +10,7 @@
 #include "games/hunting/UndoHunting.h"
 #include "platform/Kit.h"
 #include "shell/MenuBar.h"
+#include "shell/ScoreboardFamily.h"
 
 using namespace huntboard;
 
@@ -23,21 +24,6 @@ constexpr kit::BgrColor kGrey = 0x808080;
 
 QString number(int v) {
     return QString::number(v);
-}
-
-QString kindWord(QChar letter) {
-    switch (letter.unicode()) {
-        case 'S':
-            return QStringLiteral("SINGLE");
-        case 'D':
-            return QStringLiteral("DOUBLE");
-        case 'T':
-            return QStringLiteral("TRIPLE");
-        case 'M':
-            return QStringLiteral("MISSED");
-        default:
-            return QStringLiteral("PROBLEM");
-    }
 }
 
 void showPositions(frmDisplayHunt& f) {
@@ -83,7 +69,7 @@ frmDisplayHunt* HuntBoard() {
 }
 
 QString HuntDartText(const QString& segmentCode, int num) {
-    const QString kind = kindWord(segmentCode.isEmpty() ? QChar() : segmentCode.front());
+    const QString kind = SegmentKindWord(segmentCode.isEmpty() ? QChar() : segmentCode.front());
     QString numberText;
     if (num == 25)
         numberText = QStringLiteral("BULL");
@@ -97,7 +83,7 @@ QString HuntRecordedDartText(const QString& recorded) {
     if (recorded == QLatin1String("M00"))
         kind = QStringLiteral("MISSED");
     else if (!recorded.isEmpty() && QStringLiteral("SDT").contains(recorded.front()))
-        kind = kindWord(recorded.front());
+        kind = SegmentKindWord(recorded.front());
     const QString numberText = recorded.endsWith(QLatin1String("25"))
                                    ? QStringLiteral("BULL")
                                    : QLatin1Char(' ') + number(recorded.right(2).toInt());
@@ -106,10 +92,7 @@ QString HuntRecordedDartText(const QString& recorded) {
 
 void SetupHuntDisplay() {
     frmDisplayHunt& f = kit::Forms::get<frmDisplayHunt>();
-    kit::Forms::get<frmMenuBar>().show();
-    kit::Forms::get<frmKeyCheck>();
-    kit::Forms::get<frmKeyTrap>();
-    kit::Forms::get<frmRemove>();
+    OpenScoreboardCompanions();
 
     f.label(QStringLiteral("labName"), 0).setCaption(G.PlayerName[1]);
     const int n = G.NumPlayers;

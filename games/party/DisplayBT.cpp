@@ -19,16 +19,6 @@ constexpr PlayerPanelLayout kPanels = {3160, 2100, 420, 11460, {330, 2970, 5610,
 const char* const kRoundCaptions[13] = {"12", "13", "14", "D",  "15", "16", "17",
                                         "T",  "18", "19", "20", "SB", "DB"};
 
-kit::Shape& border(kit::Form& f, const QString& name, double l, double t, double w, double h) {
-    return f.addShape(name)
-        .at(l, t, w, h)
-        .setShape(kit::ShapeRoundedRectangle)
-        .setBorderColor(kWhite)
-        .setBorderWidth(3)
-        .setFillStyle(0)
-        .setFillColor(kPanel);
-}
-
 kit::Label& text(kit::Label& l, double size, kit::BgrColor colour) {
     return l.fore(colour)
         .fontSpec(kSerif, size, true)
@@ -88,7 +78,7 @@ frmDisplayBT::frmDisplayBT()
     label(QStringLiteral("labRound"), 13).setFontBold(true);
 
     // The round's target.
-    border(*this, QStringLiteral("bdrTarget"), 6195, 4380, 2640, 2040);
+    addPanelBorder(QStringLiteral("bdrTarget"), -1, 6195, 4380, 2640, 2040, 3);
     kit::Frame& target =
         addFrame(QStringLiteral("fraTarget")).at(6315, 4500, 2400, 1800).back(kPanel);
     target.setBorderStyle(0);
@@ -110,7 +100,7 @@ frmDisplayBT::frmDisplayBT()
         .show(false);
 
     // The darts of the turn: a shown cover is a dart still to come.
-    border(*this, QStringLiteral("bdrDart"), 4215, 7680, 3255, 2535);
+    addPanelBorder(QStringLiteral("bdrDart"), -1, 4215, 7680, 3255, 2535, 3);
     constexpr double kCoverTops[3] = {7800, 8640, 9480};
     for (int d = 1; d <= 3; ++d) {
         text(addLabel(QStringLiteral("labDart"), d), 18, kWhite)
@@ -124,7 +114,7 @@ frmDisplayBT::frmDisplayBT()
     }
 
     // The turn total.
-    border(*this, QStringLiteral("bdrCum"), 7815, 7575, 3100, 2640);
+    addPanelBorder(QStringLiteral("bdrCum"), -1, 7815, 7575, 3100, 2640, 3);
     kit::Frame& cum = addFrame(QStringLiteral("fraCum")).at(7935, 7695, 2860, 2400).back(kPanel);
     cum.setBorderStyle(0);
     text(addLabel(QStringLiteral("labC"), -1, &cum), 18, kYellow)

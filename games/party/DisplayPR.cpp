@@ -26,43 +26,22 @@ QString name(const char* n) {
 frmDisplayPR::frmDisplayPR() : ScoreboardFamilyForm({name(kName), kBoard, 15135, 10590}) {
     auto panelShape = [this](const char* n, int index, double l, double t, double w, double h,
                              int width) -> kit::Shape& {
-        return addShape(name(n), index)
-            .at(l, t, w, h)
-            .setShape(kit::ShapeRoundedRectangle)
-            .setBorderColor(kWhite)
-            .setBorderWidth(width)
-            .setFillStyle(0)
-            .setFillColor(kPanel);
+        return addPanelBorder(name(n), index, l, t, w, h, width);
     };
     auto caption = [this](const char* n, int index, double l, double t, double w, double h,
                           const QString& font, double size) -> kit::Label& {
-        return addLabel(name(n), index)
-            .at(l, t, w, h)
-            .fontSpec(font, size, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
+        return addCaption(name(n), index, l, t, w, h, font, size);
     };
 
     addPlayerPanels(kPanels);
     for (int p = 1; p <= 8; ++p) {
         kit::Frame* panel = &frame(name("fraPlayer"), p);
-        addLabel(name("labName"), p, panel)
-            .at(0, 0, 3160, 615)
+        addCaption(name("labName"), p, 0, 0, 3160, 615, kSerif, 27.75, panel)
             .text(QStringLiteral("PLAYER %1").arg(p))
-            .fore(kDarkYellow)
-            .fontSpec(kSerif, 27.75, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
-        addLabel(name("labScore"), p, panel)
-            .at(195, 440, 2805, 1560)
+            .fore(kDarkYellow);
+        addCaption(name("labScore"), p, 195, 440, 2805, 1560, kSerif, 80.25, panel)
             .text(QStringLiteral("0"))
-            .fore(kYellow)
-            .fontSpec(kSerif, 80.25, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
+            .fore(kYellow);
     }
 
     // Random Out: the out number of the round, framed green for an out and red for a bust.
@@ -127,14 +106,9 @@ frmDisplayPR::frmDisplayPR() : ScoreboardFamilyForm({name(kName), kBoard, 15135,
                              .setBorderStyle(0)
                              .text(QString())
                              .show(false);
-        addLabel(name("labTarget"), t.index, &in)
-            .at(0, 0, t.frameWidth, 615)
+        addCaption(name("labTarget"), t.index, 0, 0, t.frameWidth, 615, kSerif, t.size, &in)
             .text(QString())
-            .fore(t.colour)
-            .fontSpec(kSerif, t.size, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
+            .fore(t.colour);
     }
 
     // The drill's target list: 7 columns, 9 rows.

@@ -32,22 +32,12 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
     addPlayerPanels(kPanels);
     for (int p = 1; p <= 8; ++p) {
         kit::Frame* panel = &frame(QStringLiteral("fraPlayer"), p);
-        addLabel(QStringLiteral("labName"), p, panel)
-            .at(0, 0, 3015, 660)
+        addCaption(QStringLiteral("labName"), p, 0, 0, 3015, 660, kSerif, 27.75, panel)
             .text(QStringLiteral("PLAYER %1").arg(p))
-            .fore(kDarkYellow)
-            .fontSpec(kSerif, 27.75, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
-        addLabel(QStringLiteral("labScore"), p, panel)
-            .at(75, 480, 2805, 1650)
+            .fore(kDarkYellow);
+        addCaption(QStringLiteral("labScore"), p, 75, 480, 2805, 1650, kSerif, 72, panel)
             .text(QStringLiteral("181"))
-            .fore(kYellow)
-            .fontSpec(kSerif, 72, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
+            .fore(kYellow);
         for (int k = 1; k <= 5; ++k)
             addShape(QStringLiteral("shpLife%1").arg(k), p, panel)
                 .at(3000, kLifeTops[k - 1], 300, 300)
@@ -60,29 +50,13 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
     }
 
     // The centre panel: the player in turn and the running total of his turn.
-    addShape(QStringLiteral("bdrPlayer"), 0)
-        .at(4320, 2520, 6495, 3795)
-        .setShape(kit::ShapeRoundedRectangle)
-        .setBorderColor(kWhite)
-        .setBorderWidth(10)
-        .setFillStyle(0)
-        .setFillColor(kPanel);
-    addLabel(QStringLiteral("labName"), 0)
-        .at(4440, 2610, 6255, 990)
+    addPanelBorder(QStringLiteral("bdrPlayer"), 0, 4320, 2520, 6495, 3795, 10);
+    addCaption(QStringLiteral("labName"), 0, 4440, 2610, 6255, 990, kSerif, 42)
         .text(QStringLiteral("PLAYER 1"))
-        .fore(kDarkYellow)
-        .fontSpec(kSerif, 42, true)
-        .align(kit::AlignCenter)
-        .setBackStyle(0)
-        .setWordWrap(false);
-    addLabel(QStringLiteral("labScore"), 0)
-        .at(4680, 3360, 5835, 2880)
+        .fore(kDarkYellow);
+    addCaption(QStringLiteral("labScore"), 0, 4680, 3360, 5835, 2880, kSerif, 120)
         .text(QStringLiteral("181"))
-        .fore(kYellow)
-        .fontSpec(kSerif, 120, true)
-        .align(kit::AlignCenter)
-        .setBackStyle(0)
-        .setWordWrap(false);
+        .fore(kYellow);
 
     addLabel(QStringLiteral("labLastLife"))
         .at(4380, 1740, 6315, 810)
@@ -109,13 +83,7 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
         .show(false);
 
     // The round.
-    addShape(QStringLiteral("bdrRound"))
-        .at(5400, 60, 3600, 660)
-        .setShape(kit::ShapeRoundedRectangle)
-        .setBorderColor(kWhite)
-        .setBorderWidth(4)
-        .setFillStyle(0)
-        .setFillColor(kPanel);
+    addPanelBorder(QStringLiteral("bdrRound"), -1, 5400, 60, 3600, 660, 4);
     addLabel(QStringLiteral("Label1"))
         .at(5520, 105, 2040, 570)
         .text(QStringLiteral("ROUND"))
@@ -131,25 +99,15 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
         .setBackStyle(0);
 
     // The darts of the turn: a shown picture is a dart still to come.
-    addShape(QStringLiteral("bdrDart"))
-        .at(5640, 7620, 3795, 2820)
-        .setShape(kit::ShapeRoundedRectangle)
-        .setBorderColor(kWhite)
-        .setBorderWidth(4)
-        .setFillStyle(0)
-        .setFillColor(kPanel);
+    addPanelBorder(QStringLiteral("bdrDart"), -1, 5640, 7620, 3795, 2820, 4);
     constexpr double kDartLeft = 5760, kDartTop = 7740;
     constexpr double kPictureTops[3] = {120, 960, 1800};
     constexpr double kCaptionTops[3] = {210, 1040, 1890};
     for (int d = 1; d <= 3; ++d) {
-        addLabel(QStringLiteral("labDart"), d)
-            .at(kDartLeft + 120, kDartTop + kCaptionTops[d - 1], 3315, 615)
+        addCaption(QStringLiteral("labDart"), d, kDartLeft + 120, kDartTop + kCaptionTops[d - 1],
+                   3315, 615, kSerif, 20.25)
             .text(QString())
-            .fore(kWhite)
-            .fontSpec(kSerif, 20.25, true)
-            .align(kit::AlignCenter)
-            .setBackStyle(0)
-            .setWordWrap(false);
+            .fore(kWhite);
         addPictureBox(QStringLiteral("picDart"), d)
             .at(kDartLeft + 240, kDartTop + kPictureTops[d - 1], 3015, 675)
             .back(0x404040)

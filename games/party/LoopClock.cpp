@@ -32,13 +32,6 @@ int targetOf(int p) {
     return int(std::lround(G.PlayerScore[p]));
 }
 
-QList<double> rowTops(int players) {
-    if (players <= 2) return {3880};
-    if (players <= 4) return {2280, 5620};
-    if (players <= 6) return {1040, 3880, 6720};
-    return {240, 2880, 5520, 8160};
-}
-
 void lightTarget(frmDisplayClock& f, int target) {
     for (int n = 1; n <= 20; ++n) f.label(QStringLiteral("labNum"), n).setForeColor(kBlack);
     f.shape(QStringLiteral("bdrBull")).setVisible(target == kClockBull);
@@ -89,13 +82,10 @@ Turn playTurn(int16 p) {
 void SetupClockDisplay() {
     frmDisplayClock& f = kit::Forms::get<frmDisplayClock>();
     f.show();
-    kit::Forms::get<frmMenuBar>().show();
-    kit::Forms::get<frmKeyCheck>();
-    kit::Forms::get<frmKeyTrap>();
-    kit::Forms::get<frmRemove>();
+    OpenScoreboardCompanions();
     const int n = G.NumPlayers;
     f.showPlayerPanels(n);
-    const QList<double> tops = rowTops(n);
+    const QList<double> tops = PlayerRowTops(n, {240, 2880, 5520, 8160});
     for (int p = 1; p <= n; ++p) {
         f.label(QStringLiteral("labName"), p).setCaption(G.PlayerName[p]);
         f.label(QStringLiteral("labScore"), p).setCaption(QStringLiteral("1"));

@@ -157,24 +157,8 @@ QString BermudaDartText(int number, const QString& segmentCode) {
         digits = QStringLiteral("BULL");
     else if (number != 0)
         digits = QString::number(number);
-    QString kind;
     // A command ("TOGGLE") is no segment, whatever letter it starts with.
-    switch (segmentCode.size() != 3 ? 0 : segmentCode.at(0).unicode()) {
-        case 'S':
-            kind = QStringLiteral("SINGLE");
-            break;
-        case 'D':
-            kind = QStringLiteral("DOUBLE");
-            break;
-        case 'T':
-            kind = QStringLiteral("TRIPLE");
-            break;
-        case 'M':
-            kind = QStringLiteral("MISSED");
-            break;
-        default:
-            kind = QStringLiteral("PROBLEM");
-    }
+    const QString kind = SegmentKindWord(segmentCode.size() != 3 ? QChar() : segmentCode.at(0));
     return digits + QLatin1Char(' ') + kind;
 }
 

@@ -11,6 +11,7 @@
 #include "games/party/RulesBT.h"
 #include "platform/Kit.h"
 #include "shell/MenuBar.h"
+#include "shell/ScoreboardFamily.h"
 
 using namespace bermuda;
 
@@ -20,14 +21,6 @@ constexpr kit::BgrColor kYellow = 0x00FFFF;
 constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
 constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
 constexpr kit::BgrColor kGrey = 0x808080;
-
-// Frame Tops of the rows of players 1-2, 3-4, 5-6, 7-8 by player count.
-QList<double> rowTops(int players) {
-    if (players <= 2) return {3880};
-    if (players <= 4) return {2280, 5620};
-    if (players <= 6) return {1040, 3880, 6720};
-    return {330, 2970, 5610, 8250};
-}
 
 int roundTarget() {
     const int r = G.RoundNumber;
@@ -88,14 +81,11 @@ void ShowBermudaScore(int16 player) {
 void SetUpBermudaScoreboard() {
     frmDisplayBT& f = kit::Forms::get<frmDisplayBT>();
     f.show();
-    kit::Forms::get<frmMenuBar>().show();
-    kit::Forms::get<frmKeyCheck>();
-    kit::Forms::get<frmKeyTrap>();
-    kit::Forms::get<frmRemove>();
+    OpenScoreboardCompanions();
 
     const int n = G.NumPlayers;
     f.showPlayerPanels(n);
-    const QList<double> tops = rowTops(n);
+    const QList<double> tops = PlayerRowTops(n, {330, 2970, 5610, 8250});
     for (int p = 1; p <= n; ++p) {
         f.label(QStringLiteral("labName"), p).setCaption(G.PlayerName[p]);
         f.label(QStringLiteral("labScore"), p).setCaption(QStringLiteral("0"));

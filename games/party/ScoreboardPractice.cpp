@@ -16,6 +16,7 @@
 #include "platform/DigitPattern.h"
 #include "platform/Kit.h"
 #include "shell/MenuBar.h"
+#include "shell/ScoreboardFamily.h"
 
 namespace {
 constexpr kit::BgrColor kBlack = 0x000000;
@@ -47,14 +48,6 @@ int listLength() {
     if (IsDrill(drill::OneDartOut)) return kOneDartOutTargets;
     if (IsDrill(drill::Singles)) return kSinglesTargets;
     return 0;
-}
-
-// Panel rows by player count: the Tops of the frames of players 1-2, 3-4, 5-6, 7-8.
-QList<double> rowTops(int players) {
-    if (players <= 2) return {3880};
-    if (players <= 4) return {2280, 5620};
-    if (players <= 6) return {1040, 3880, 6720};
-    return {210, 2850, 5490, 8130};
 }
 
 void paintListMark(kit::Label& label, ListMark mark) {
@@ -125,14 +118,11 @@ void SetFittedCaption(kit::Label& label, const QString& text, double points) {
 void SetUpPracticeScoreboard() {
     frmDisplayPR& f = kit::Forms::get<frmDisplayPR>();
     f.show();
-    kit::Forms::get<frmMenuBar>().show();
-    kit::Forms::get<frmKeyCheck>();
-    kit::Forms::get<frmKeyTrap>();
-    kit::Forms::get<frmRemove>();
+    OpenScoreboardCompanions();
 
     const int n = G.NumPlayers;
     f.showPlayerPanels(n);
-    const QList<double> tops = rowTops(n);
+    const QList<double> tops = PlayerRowTops(n, {210, 2850, 5490, 8130});
     for (int p = 1; p <= n; ++p) {
         const QString shown =
             IsDrill(drill::Plimsy) ? QStringLiteral("Best Score P%1").arg(p) : G.PlayerName[p];

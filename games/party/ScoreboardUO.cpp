@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "core/CompHitForm.h"
+#include "core/GameHelpers.h"
 #include "core/PlayerKinds.h"
 #include "core/PromptForms.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/RulesUO.h"
 #include "platform/Kit.h"
 #include "shell/MenuBar.h"
+#include "shell/ScoreboardFamily.h"
 
 namespace {
 constexpr kit::BgrColor kYellow = 0x00FFFF;
@@ -21,14 +23,6 @@ constexpr kit::BgrColor kDarkRed = 0x0000C0;
 QString lifeMarker(int k) {
     return QStringLiteral("shpLife%1").arg(k);
 }
-
-// Panel rows by player count: the Tops of the frames of players 1-2, 3-4, 5-6, 7-8.
-QList<double> rowTops(int players) {
-    if (players <= 2) return {3880};
-    if (players <= 4) return {2280, 5620};
-    if (players <= 6) return {1040, 3880, 6720};
-    return {195, 2835, 5475, 8115};
-}
 }  // namespace
 
 frmDisplayUO* UnderOverBoard() {
@@ -36,23 +30,7 @@ frmDisplayUO* UnderOverBoard() {
 }
 
 QString UnderOverDartCaption(const QString& segmentCode, int number) {
-    QString kind;
-    switch (segmentCode.isEmpty() ? 0 : segmentCode.at(0).unicode()) {
-        case 'S':
-            kind = QStringLiteral("SINGLE");
-            break;
-        case 'D':
-            kind = QStringLiteral("DOUBLE");
-            break;
-        case 'T':
-            kind = QStringLiteral("TRIPLE");
-            break;
-        case 'M':
-            kind = QStringLiteral("MISSED");
-            break;
-        default:
-            kind = QStringLiteral("PROBLEM");
-    }
+    const QString kind = SegmentKindWord(segmentCode.isEmpty() ? QChar() : segmentCode.at(0));
     QString digits;
     if (number == 25)
         digits = QStringLiteral("BULL");
@@ -76,10 +54,7 @@ void ShowUnderOverScore(int16 player, const QString& text) {
 void SetUpUnderOverScoreboard() {
     frmDisplayUO& f = kit::Forms::get<frmDisplayUO>();
     f.show();
-    kit::Forms::get<frmMenuBar>().show();
-    kit::Forms::get<frmKeyCheck>();
-    kit::Forms::get<frmKeyTrap>();
-    kit::Forms::get<frmRemove>();
+    OpenScoreboardCompanions();
 
     f.image(QStringLiteral("imgUnders")).setVisible(!IsOversGame());
     f.image(QStringLiteral("imgOvers")).setVisible(IsOversGame());
@@ -89,7 +64,7 @@ void SetUpUnderOverScoreboard() {
 
     const int n = G.NumPlayers;
     f.showPlayerPanels(n);
-    const QList<double> tops = rowTops(n);
+    const QList<double> tops = PlayerRowTops(n, {195, 2835, 5475, 8115});
     for (int p = 1; p <= n; ++p) {
         f.label(QStringLiteral("labName"), p).setCaption(G.PlayerName[p]);
         f.label(QStringLiteral("labScore"), p).setCaption(QString::number(UnderOverStartTarget()));

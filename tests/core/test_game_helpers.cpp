@@ -112,6 +112,15 @@ TEST_F(GameHelpersTest, PlayerBordersSurroundTheirPanels) {
     }
 }
 
+TEST_F(GameHelpersTest, SegmentLettersReadAsTheirKindAndAnythingElseAsAProblem) {
+    const struct {
+        QChar letter;
+        const char* word;
+    } cases[] = {{u'S', "SINGLE"},  {u'D', "DOUBLE"},  {u'T', "TRIPLE"},    {u'M', "MISSED"},
+                 {u's', "PROBLEM"}, {u'R', "PROBLEM"}, {QChar(), "PROBLEM"}};
+    for (const auto& c : cases) EXPECT_EQ(SegmentKindWord(c.letter), QLatin1String(c.word));
+}
+
 TEST_F(GameHelpersTest, BoardNeighboursFollowTheBoard) {
     InitBoardNeighbours();
     // Clockwise from the top; every number's two neighbours are the numbers beside it.

@@ -10,15 +10,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "BoardRobot.h"
 #include "CricketFixture.h"
 #include "games/cricket/MarksAnimation.h"
 #include "games/cricket/RulesCricket.h"
 #include "games/cricket/ScoreboardCricket.h"
 #include "platform/Kit.h"
 #include "shell/PicturesForm.h"
+#include "support/BoardRobot.h"
 
 using namespace cricket_test;
+using namespace testenv;
 
 namespace {
 

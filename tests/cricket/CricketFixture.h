@@ -11,29 +11,21 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/GameProgramTest.h"
 
 namespace cricket_test {
 
-class CricketProgram : public testenv::CoreTest {
+class CricketProgram : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"),
-                   "COMP3\r\nCOMP5\r\nAlice\r\nBob\r\nCarol\r\nDave\r\n");
+        startProgram("COMP3\r\nCOMP5\r\nAlice\r\nBob\r\nCarol\r\nDave\r\n");
         RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 3;
         G.CompShotDelay = 1;
         ChooseGame(1);
         ASSERT_NE(kit::Forms::find<frmGamesCricket>(), nullptr);
-    }
-    void TearDown() override {
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     static frmGamesCricket& setup() { return *kit::Forms::find<frmGamesCricket>(); }
@@ -55,17 +47,6 @@ protected:
         for (const QString& box : options) f.checkBox(box).setValue(1);
         for (int i = 0; i < names.size(); ++i)
             f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
-    }
-
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
     }
 };
 

@@ -4,15 +4,16 @@
 
 #include <QFileInfo>
 
-#include "BoardRobot.h"
 #include "CricketFixture.h"
 #include "core/PlayerKinds.h"
 #include "games/cricket/MarksAnimation.h"
 #include "games/cricket/RulesCricket.h"
 #include "shell/GameOver.h"
 #include "shell/PicturesForm.h"
+#include "support/BoardRobot.h"
 
 using namespace cricket_test;
+using namespace testenv;
 
 namespace {
 

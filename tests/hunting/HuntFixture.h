@@ -6,40 +6,35 @@
 
 #include "core/GameState.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/hunting/DisplayHunt.h"
 #include "games/hunting/SetupFormHunt.h"
 #include "platform/Kit.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/BoardRobot.h"
+#include "support/GameProgramTest.h"
 
 namespace hunt_test {
 
-using cricket_test::BoardRobot;
+using testenv::BoardRobot;
 
 // Keys of the default board model for singles, doubles and trebles of 1..20.
 inline int singleKey(int n) {
-    return n == 10 ? '0' : n < 10 ? '0' + n : QStringLiteral("QWERTYUIOP").at(n - 11).unicode();
+    return testenv::key::single(n);
 }
 inline int doubleKey(int n) {
-    static constexpr int keys[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
-                                     'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
-    return keys[n - 1];
+    return testenv::key::doubled(n);
 }
 inline int trebleKey(int n) {
-    return cricket_test::key::treble(n);
+    return testenv::key::treble(n);
 }
 
-class HuntProgram : public testenv::CoreTest {
+class HuntProgram : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"), "COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n");
+        startProgram("COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n");
         RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 3;
@@ -47,10 +42,6 @@ protected:
         G.CompShowHitMap = false;
         ChooseGame(2);
         ASSERT_NE(kit::Forms::find<frmGamesHunt>(), nullptr);
-    }
-    void TearDown() override {
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     static frmGamesHunt& setup() { return *kit::Forms::find<frmGamesHunt>(); }
@@ -71,17 +62,6 @@ protected:
         f.comboBox(QStringLiteral("cmbKills")).setText(kills);
         for (int i = 0; i < names.size(); ++i)
             f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
-    }
-
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
     }
 };
 

@@ -27,8 +27,8 @@ protected:
     }
 };
 
-constexpr int kSkip = cricket_test::key::Skip;
-constexpr int kLeft = cricket_test::key::Left;
+constexpr int kSkip = testenv::key::Skip;
+constexpr int kLeft = testenv::key::Left;
 
 TEST_F(HuntGame, ThreeHuntersToTheWinnerWithKillsLameGunKickbackAndStatistics) {
     choose({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")});

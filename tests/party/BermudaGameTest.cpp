@@ -17,7 +17,7 @@
 
 namespace {
 
-using cricket_test::BoardRobot;
+using testenv::BoardRobot;
 using namespace party_test;
 
 constexpr int kRow = 5;  // Bermuda's row of the statistics files

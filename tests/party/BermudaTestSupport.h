@@ -7,7 +7,6 @@
 #include "core/Dialogs.h"
 #include "core/GameState.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/party/DisplayBT.h"
 #include "games/party/DisplayClock.h"
 #include "games/party/SetupFormBT.h"
@@ -17,45 +16,25 @@
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/BoardRobot.h"
+#include "support/GameProgramTest.h"
 
 namespace party_test {
 
 // Virtual keys of the default board model (see the README's chart).
-namespace key {
-using namespace cricket_test::key;
-inline int single(int n) {
-    if (n == 25) return OuterBull;
-    if (n == 10) return '0';
-    if (n <= 9) return '0' + n;
-    return QStringLiteral("QWERTYUIOP").at(n - 11).unicode();
-}
-inline int doubled(int n) {
-    if (n == 25) return InnerBull;
-    static constexpr int keys[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
-                                     'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
-    return keys[n - 1];
-}
-}  // namespace key
+namespace key = testenv::key;
 
 // With BT_SCREENSHOTS set to a folder, the forms in their typical states are saved there
 // as PNG files.
 inline void save(kit::Form& form, const QString& name) {
-    const QString dir = qEnvironmentVariable("BT_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    testenv::saveScreenshot("BT_SCREENSHOTS", form, name);
 }
 
-class PartyGameTest : public testenv::CoreTest {
+class PartyGameTest : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"),
-                   "COMP3\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
+        startProgram("COMP3\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
         RegisterGame<frmDisplayBT, frmGamesBT>(5);
         RegisterForm<frmClockGames>();
         RegisterForm<frmDisplayClock>();
@@ -63,11 +42,6 @@ protected:
         G.RemoveDartsDelay = 3;
         G.CompShotDelay = 0;
         G.CompShowHitMap = false;
-    }
-    void TearDown() override {
-        setConfirmDialog({});
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
     static frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
 
@@ -78,17 +52,7 @@ protected:
         for (int i = 0; i < names.size(); ++i)
             f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
     }
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
     bool hasStatsFile(const QString& name) { return QFile::exists(StatsFile(name, G.StatsSeason)); }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
-    }
 };
 
 }  // namespace party_test

@@ -10,7 +10,7 @@
 
 namespace {
 
-using cricket_test::BoardRobot;
+using testenv::BoardRobot;
 using namespace party_test;
 
 TEST(ClockRules, TargetsTextsAndFigures) {

@@ -11,7 +11,6 @@
 #include "core/GameState.h"
 #include "core/SegmentCodes.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/party/DisplayPR.h"
 #include "games/party/PracticeState.h"
 #include "games/party/SetupFormPR.h"
@@ -21,20 +20,17 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/BoardRobot.h"
+#include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 
 namespace practice_test {
 
-using cricket_test::BoardRobot;
-namespace key = cricket_test::key;
+using testenv::BoardRobot;
+namespace key = testenv::key;
 
 // The key of a segment code on the default board model (see the README's chart).
 inline int keyOf(const QString& code) {
-    static const int singles[20] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
-                                    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P'};
-    static const int doubles[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
-                                    'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
     if (code == QLatin1String("S25")) return key::OuterBull;
     if (code == QLatin1String("D25")) return key::InnerBull;
     if (code == QLatin1String("SKIP")) return key::Skip;
@@ -42,9 +38,9 @@ inline int keyOf(const QString& code) {
     if (n < 1 || n > 20) return 0;
     switch (code.at(0).toLatin1()) {
         case 'S':
-            return singles[n - 1];
+            return key::single(n);
         case 'D':
-            return doubles[n - 1];
+            return key::doubled(n);
         case 'T':
             return key::treble(n);
     }
@@ -54,22 +50,15 @@ inline int keyOf(const QString& code) {
 // With PRACTICE_SCREENSHOTS set to a folder, the forms in their typical states are saved
 // there as PNG files.
 inline void save(kit::Form& form, const QString& name) {
-    const QString dir = qEnvironmentVariable("PRACTICE_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    testenv::saveScreenshot("PRACTICE_SCREENSHOTS", form, name);
 }
 
-class PracticeGame : public testenv::CoreTest {
+class PracticeGame : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         resetPracticeState();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"),
-                   "COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
+        startProgram("COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
         RegisterGame<frmDisplayPR, frmGamesPR>(6);
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 3;
@@ -77,11 +66,6 @@ protected:
         G.CompShowHitMap = false;
         ChooseGame(6);
         ASSERT_NE(kit::Forms::find<frmGamesPR>(), nullptr);
-    }
-    void TearDown() override {
-        setConfirmDialog({});
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     static frmGamesPR& setup() { return *kit::Forms::find<frmGamesPR>(); }
@@ -106,18 +90,8 @@ protected:
         });
     }
 
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
     bool hasStats(const QString& name) const {
         return QFile::exists(StatsFile(name, G.StatsSeason));
-    }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
     }
     // The current target's code as the board shows it.
     static QString shownTarget() {

@@ -14,7 +14,6 @@
 #include "core/PromptForms.h"
 #include "core/SettingsFiles.h"
 #include "core/Statistics.h"
-#include "cricket/BoardRobot.h"
 #include "games/party/DisplayUO.h"
 #include "games/party/SetupFormUO.h"
 #include "platform/Kit.h"
@@ -23,34 +22,28 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/BoardRobot.h"
+#include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
 namespace {
 
 // Virtual keys of the default board model (see the README's chart).
-using cricket_test::BoardRobot;
-namespace key = cricket_test::key;
+using testenv::BoardRobot;
+namespace key = testenv::key;
 
 // With UO_SCREENSHOTS set to a folder, the forms in their typical states are saved there
 // as PNG files.
 void save(kit::Form& form, const QString& name) {
-    const QString dir = qEnvironmentVariable("UO_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    testenv::saveScreenshot("UO_SCREENSHOTS", form, name);
 }
 
-class UnderOverGame : public testenv::CoreTest {
+class UnderOverGame : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"),
-                   "COMP2\r\nCOMP4\r\nCOMP6\r\nCOMP9\r\nAlice\r\nBob\r\n");
+        startProgram("COMP2\r\nCOMP4\r\nCOMP6\r\nCOMP9\r\nAlice\r\nBob\r\n");
         RegisterGame<frmDisplayUO, frmGamesUO>(4);
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 3;
@@ -58,11 +51,6 @@ protected:
         G.CompShowHitMap = false;
         ChooseGame(4);
         ASSERT_NE(kit::Forms::find<frmGamesUO>(), nullptr);
-    }
-    void TearDown() override {
-        setConfirmDialog({});
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     static frmGamesUO& setup() { return *kit::Forms::find<frmGamesUO>(); }
@@ -80,19 +68,9 @@ protected:
             f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
     }
 
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
-    }
     void removeStatsFolder() {
         QDir(file(QStringLiteral("stats"))).removeRecursively();
         sounds().played.clear();
-    }
-    int played(const char* file) {
-        int n = 0;
-        for (const auto& p : sounds().played) n += p.file == QLatin1String(file);
-        return n;
     }
 
     // The checks every finished game must pass: the box shows the winner, every player has

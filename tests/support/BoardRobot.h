@@ -3,6 +3,7 @@
 // stuck-panel check has handed over and the prompt has the focus) it presses the next key,
 // from inside the event loop while the game's dart wait blocks. A watchdog abandons the
 // game when it gets stuck, so a broken game fails its test instead of hanging it.
+#include <QString>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -14,7 +15,7 @@
 #include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
-namespace cricket_test {
+namespace testenv {
 
 // Virtual keys of the default board model (see the README's chart).
 namespace key {
@@ -23,6 +24,20 @@ constexpr int D20 = 191, D19 = 190, D18 = 188;
 constexpr int T20 = 118, T19 = 123, T18 = 122, T17 = 121, T16 = 120, T15 = 119;
 constexpr int OuterBull = 219, InnerBull = 221;
 constexpr int Skip = 112, Left = 37, Right = 113, Up = 38, Down = 40, Toggle = 39;
+// The single of a board number 1..20, or the outer bull for 25.
+inline int single(int n) {
+    if (n == 25) return OuterBull;
+    if (n == 10) return '0';
+    if (n <= 9) return '0' + n;
+    return QStringLiteral("QWERTYUIOP").at(n - 11).unicode();
+}
+// The double of a board number 1..20, or the inner bull for 25.
+inline int doubled(int n) {
+    if (n == 25) return InnerBull;
+    static constexpr int keys[20] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
+                                     'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191};
+    return keys[n - 1];
+}
 // The treble of a board number 1..20.
 inline int treble(int n) {
     static constexpr int high[10] = {114, 115, 116, 117, 119, 120, 121, 122, 123, 118};
@@ -70,12 +85,12 @@ private:
         const int k = choose_();
         if (k == 0) return;
         ++pressed_;
-        testenv::TestBoard::tap(k);
+        TestBoard::tap(k);
     }
     Chooser choose_;
     QTimer poll_;
-    testenv::Watchdog watchdog_;
+    Watchdog watchdog_;
     int pressed_ = 0;
 };
 
-}  // namespace cricket_test
+}  // namespace testenv
