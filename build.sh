@@ -35,6 +35,14 @@ build() {  # build <folder> [cmake options...]
     cmake --build "$dir" -j"$(nproc)"
 }
 
+run_tests() {  # run_tests <folder> <timeout>
+    # The tests that time sounds through a real sound server run after the rest, one at a
+    # time, so no other test's load skews what they measure.
+    local server='^RealSoundServer\.'
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$server"
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$server"
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -44,13 +52,12 @@ case "${1:-}" in
     test)
         install_missing
         build build
-        ctest --test-dir build --output-on-failure --timeout 120 -j"$(nproc)"
+        run_tests build 120
         ;;
     test-asan)
         install_missing
         build build-asan -DDARTS_SANITIZE=ON
-        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest --test-dir build-asan --output-on-failure --timeout 300 -j"$(nproc)"
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan 300
         ;;
     *)
         echo "usage: $0 run | test | test-asan" >&2
