@@ -3,7 +3,6 @@
 // real-time limit; a game that passes it is abandoned and counted as hung.
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,24 +21,12 @@
 #include "shell/GameOver.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
+#include "support/TestEnv.h"
 
 namespace {
 
 constexpr double kTimeScale = 1000;
 constexpr int kGameLimitMs = 60000;
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
-}
 
 struct Tally {
     int games = 0, hung = 0, overtime = 0, decidedEarly = 0;
@@ -120,7 +107,7 @@ int main(int argc, char** argv) {
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
     QTemporaryDir folder;
-    copyTree(QStringLiteral(DARTS_ASSETS_DIR), folder.path());
+    testenv::copyAssets(folder.path());
     QDir().mkpath(folder.path() + QStringLiteral("/stats"));
     kit::ProgramFolder::set(folder.path());
     kit::Clock::setTimeScale(kTimeScale);

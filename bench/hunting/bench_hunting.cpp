@@ -5,7 +5,6 @@
 // Prints the rounds and the time the games took; exits 1 when a game hung.
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,25 +20,12 @@
 #include "shell/GameOver.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
+#include "support/TestEnv.h"
 
 namespace {
 
 constexpr double kTimeScale = 2000;
 constexpr int kHangLimitMs = 20000;
-
-void copyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QDir().mkpath(to);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
-}
 
 // The players of game g: computers and deer of varied skill, at least one computer.
 QStringList playersOf(int g) {
@@ -83,7 +69,7 @@ int main(int argc, char** argv) {
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     kit::initialise();
     QTemporaryDir folder;
-    copyFolder(QStringLiteral(DARTS_ASSETS_DIR), folder.path());
+    testenv::copyAssets(folder.path());
     kit::ProgramFolder::set(folder.path());
     kit::setSoundPlayer(std::make_unique<kit::RecordingSoundPlayer>());
     kit::Clock::setTimeScale(kTimeScale);
