@@ -8,20 +8,13 @@
 #include "platform/Clock.h"
 #include "platform/Sound.h"
 #include "platform/WavClip.h"
+#include "support/LittleEndian.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-QByteArray le32(quint32 v) {
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray le16(quint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
+using testenv::le16;
+using testenv::le32;
 
 // A silent 16-bit PCM WAV of `seconds`, optionally with a chunk before the data and a
 // data size that claims more than the file holds.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "support/LittleEndian.h"
+
 namespace soundserver {
 
 namespace {
@@ -12,16 +14,8 @@ namespace {
 constexpr int kToneRate = 22050;
 constexpr int kWindow = MonitorRecording::kRate / 200;  // 5 ms
 
-QByteArray le32(quint32 v) {
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray le16(quint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
+using testenv::le16;
+using testenv::le32;
 
 // Level (of full scale) of the pitch `hz` over samples [from, from + count).
 double levelAt(const std::vector<qint16>& s, std::size_t from, std::size_t count, double hz) {
