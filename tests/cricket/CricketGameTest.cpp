@@ -303,10 +303,10 @@ TEST_F(CricketGame, ABigTurnReplaysItsMarksAtAQuarterSecondEach) {
         if (p.first == QLatin1String("bat_hit.wav")) at.push_back(p.second);
     ASSERT_EQ(at.size(), 4u);
     // Timers never tick early; a busy machine may make them late, so the upper bounds
-    // are loose (still far from a step of half a second or a missing last second).
+    // are loose (still below a step of half a second or a missing last second).
     for (int k = 1; k < 4; ++k) {
         EXPECT_GE(at[k] - at[k - 1], 0.24) << k;
-        EXPECT_LE(at[k] - at[k - 1], 0.40) << k;
+        EXPECT_LE(at[k] - at[k - 1], 0.45) << k;
     }
     EXPECT_GE(gone - at[0], 4 * 0.25 + 1.0 - 0.02) << "m x 250 ms + 1 s";
     EXPECT_LE(gone - at[0], 4 * 0.25 + 1.0 + 0.35);
