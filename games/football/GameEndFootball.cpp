@@ -92,6 +92,8 @@ void EndFootballGame() {
     title.setVisible(false);
     title.setForeColor(kWhite);
     title.setTop(300);
+    // The winner text names the team: the box's own team line would read "TEAM 1" whoever won.
+    over.label(QStringLiteral("labTeam")).setCaption(QString());
     over.setPicture(over.image(QStringLiteral("imgWin"), winner).picture());
     fillMvpBox(over, winner);
     fillScoreBox(over, winner);

@@ -228,6 +228,8 @@ TEST_F(FootballBoardTest, DecidedTimeGameEndsOnTheGameOverBoxWithStatistics) {
     EXPECT_EQ(over->height(), 9255);
     EXPECT_EQ(over->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("LIONS   WINS!"));
     EXPECT_FALSE(over->label(QStringLiteral("Label1")).visible());
+    EXPECT_EQ(over->label(QStringLiteral("labTeam")).caption(), QString())
+        << "no leftover \"TEAM 1\" under team 2's win";
     EXPECT_FALSE(over->frame(QStringLiteral("fraStats")).visible());
     EXPECT_EQ(over->label(QStringLiteral("labMVPName")).caption(), QStringLiteral("Bob"))
         << "145 each: the lower seat";
