@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libgl-dev qt6-base-dev qt6-base-dev-tools
           qt6-multimedia-dev qt6-svg-dev libgtest-dev fonts-dejavu-core fonts-liberation2
-          pulseaudio pulseaudio-utils)
+          pulseaudio pulseaudio-utils ccache)
 
 install_missing() {
     local missing=()
@@ -30,7 +30,8 @@ build() {  # build <folder> [cmake options...]
     local dir=$1; shift
     local launcher=()
     # A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
-    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths are hashed relative to the checkout, so every clone shares one cache.
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD"
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARTS_WERROR=ON "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
