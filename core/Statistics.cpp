@@ -1,5 +1,6 @@
 #include "core/Statistics.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
@@ -105,6 +106,15 @@ QString DecodeStatsName(const QString& encoded) {
     return out;
 }
 
+const char* const kStatsNameTooLong = "The player's name is too long for a file name.";
+
+bool StatsNameFits(const QString& playerName) {
+    constexpr int kLongestFileName = 255;  // bytes, on every file system the program runs on
+    // QSaveFile writes through "<file>.XXXXXX" before renaming it over the file.
+    constexpr int kSuffixes = int(sizeof(".sta") - 1 + sizeof(".XXXXXX") - 1);
+    return QFile::encodeName(EncodeStatsName(playerName)).size() + kSuffixes <= kLongestFileName;
+}
+
 QString StatsFile(const QString& playerName, const QString& season) {
     // An empty season is the archive: the files lying directly in "\stats\".
     const QString folder = season.isEmpty() ? QString() : season + QLatin1Char('/');
@@ -185,6 +195,10 @@ void SavePlayerStats(std::int16_t player) {
     if (!IsListedPlayer(name)) return;
 
     const QString path = StatsFile(name, G.StatsSeason);
+    if (!StatsNameFits(name)) {
+        tellNotSaved(path, QString::fromLatin1(kStatsNameTooLong));
+        return;
+    }
     StatsTable t{};
     if (QFileInfo::exists(path)) {
         QString problem;

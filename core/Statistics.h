@@ -35,6 +35,13 @@ bool CreateStatsFile(const QString& path);
 // leading '.'), are written %XX (two hex digits). The encoding is reversible.
 QString EncodeStatsName(const QString& playerName);
 QString DecodeStatsName(const QString& encoded);
+// True when a player of this name can have a statistics file: its file name, the encoded
+// name and ".sta", and the temporary file it is written through (".XXXXXX" more) stay
+// within the 255 bytes a file name may have. Names are refused where they are entered
+// when this is false; such a name already on the roster is kept, and its figures are not.
+bool StatsNameFits(const QString& playerName);
+// The problem told to the notice below for a player whose name fails StatsNameFits.
+extern const char* const kStatsNameTooLong;
 // The statistics file of a player in a season folder, e.g. StatsFile("Bob", "2026_2027");
 // an empty season names the archive, the files lying directly in "\stats\".
 QString StatsFile(const QString& playerName, const QString& season);

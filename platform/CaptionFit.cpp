@@ -43,12 +43,34 @@ QString overflowOfButton(const QWidget& w) {
 
 }  // namespace
 
+FittedCaption FitCaption(const QString& text, const FontSpec& designed, const QRect& room) {
+    FittedCaption fit{text, designed, room};
+    const QFont designedFont = toQFont(designed);
+    if (QFontMetrics(designedFont).horizontalAdvance(text) <= room.width()) return fit;
+    // One pixel a step: points become whole pixels, so a finer step draws nothing new.
+    const double step = 72.0 / 96.0;
+    FontSpec smaller = designed;
+    QFont font = designedFont;
+    do {
+        smaller.size = std::max(kSmallestFittedPoints, smaller.size - step);
+        font = toQFont(smaller);
+    } while (smaller.size > kSmallestFittedPoints &&
+             QFontMetrics(font).horizontalAdvance(text) > room.width());
+    const QFontMetrics big(designedFont), small(font);
+    fit.font = smaller;
+    fit.text = small.elidedText(text, Qt::ElideRight, room.width());
+    const int drop = (2 * big.ascent() - big.capHeight() - 2 * small.ascent() + small.capHeight()) / 2;
+    fit.rect.setTop(room.top() + std::max(0, drop));
+    return fit;
+}
+
 QString captionOverflow(const Control& c) {
     if (c.caption().isEmpty() || !c.widget()) return {};
     switch (c.kind()) {
         case Kind::Label: {
             const auto& l = static_cast<const Label&>(c);
-            return overflowIn(l.captionRect(), l.captionFlags(), toQFont(c.font()), c.caption());
+            const FittedCaption& shown = l.shown();
+            return overflowIn(shown.rect, l.captionFlags(), toQFont(shown.font), shown.text);
         }
         case Kind::Button: {
             const auto& b = static_cast<const Button&>(c);

@@ -121,12 +121,43 @@ Label& Label::setWordWrap(bool v) {
     return *this;
 }
 
+Label& Label::setShrinkToFit(bool v) {
+    shrinkToFit_ = v;
+    refresh();
+    return *this;
+}
+
 QRect Label::captionRect() const {
     return widget()->rect().adjusted(borderStyle_, borderStyle_, -borderStyle_, -borderStyle_);
 }
 
 int Label::captionFlags() const {
-    return qtAlign(alignment()) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
+    // A shrunk caption is one line: a name is not broken at its blanks.
+    const bool wraps = wordWrap_ && !shrinkToFit_;
+    return qtAlign(alignment()) | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0);
+}
+
+const FittedCaption& Label::shown() const {
+    const QRect room = captionRect();
+    if (!shrinkToFit_) {
+        shown_ = {caption(), font(), room};
+        return shown_;
+    }
+    // Painting asks on every repaint: the fit is worked out again only when the caption,
+    // the font or the room changed.
+    const FontSpec& f = font();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(f.family)
+                            .arg(f.size)
+                            .arg(int(f.bold) + 2 * int(f.italic))
+                            .arg(room.width())
+                            .arg(room.top())
+                            .arg(caption());
+    if (key != shownKey_) {
+        shown_ = FitCaption(caption(), f, room);
+        shownKey_ = key;
+    }
+    return shown_;
 }
 
 void Label::paint(QPainter& p) {
@@ -136,9 +167,10 @@ void Label::paint(QPainter& p) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setFont(toQFont(font()));
+    const FittedCaption& text = shown();
+    p.setFont(toQFont(text.font));
     p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
-    p.drawText(captionRect(), captionFlags(), caption());
+    p.drawText(text.rect, captionFlags(), text.text);
 }
 
 void Label::set(const QString& property, const QVariant& v) {
@@ -146,6 +178,7 @@ void Label::set(const QString& property, const QVariant& v) {
     if (p == QLatin1String("backstyle")) setBackStyle(v.toInt());
     else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
     else if (p == QLatin1String("wordwrap")) setWordWrap(v.toBool());
+    else if (p == QLatin1String("shrinktofit")) setShrinkToFit(v.toBool());
     else Control::set(property, v);
 }
 
@@ -154,6 +187,7 @@ QVariant Label::get(const QString& property) const {
     if (p == QLatin1String("backstyle")) return backStyle_;
     if (p == QLatin1String("borderstyle")) return borderStyle_;
     if (p == QLatin1String("wordwrap")) return wordWrap_;
+    if (p == QLatin1String("shrinktofit")) return shrinkToFit_;
     return Control::get(property);
 }
 
@@ -162,6 +196,7 @@ Control* Label::cloneAs(int index) const {
     c->backStyle_ = backStyle_;
     c->borderStyle_ = borderStyle_;
     c->wordWrap_ = wordWrap_;
+    c->shrinkToFit_ = shrinkToFit_;
     copyCommonTo(*c);
     return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 
+#include "platform/CaptionFit.h"
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Picture.h"
@@ -19,9 +20,16 @@ public:
     Label& setBorderStyle(int v);
     bool wordWrap() const { return wordWrap_; }
     Label& setWordWrap(bool v);
+    // A label that shows a player's name: a caption too wide for it is drawn on one line
+    // at a smaller size (see FitCaption), never cut at both ends. Its font stays the
+    // designed one; only the drawing shrinks.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    Label& setShrinkToFit(bool v);
     // Where the caption is drawn, in the widget's pixels, and how.
     QRect captionRect() const;
     int captionFlags() const;
+    // The caption as drawn: its text, font and place (a shrunk caption's differ).
+    const FittedCaption& shown() const;
     void paint(QPainter& p) override;
     void set(const QString& property, const QVariant& value) override;
     QVariant get(const QString& property) const override;
@@ -31,6 +39,9 @@ private:
     int backStyle_ = 1;
     int borderStyle_ = 0;
     bool wordWrap_ = true;
+    bool shrinkToFit_ = false;
+    mutable FittedCaption shown_;
+    mutable QString shownKey_;  // what shown_ was worked out for
 };
 
 enum ShapeType {

@@ -15,6 +15,7 @@ const char* const kNoticeNameBlank = "Player Name Is Blank";
 const char* const kNoticeNameComma = "No Commas In Names";
 const char* const kNoticeRosterFull = "Player List Is Full";
 const char* const kNoticeNameRefused = "Name Not Allowed";
+const char* const kNoticeNameTooLong = "Player Name Is Too Long";
 const char* const kNoticeStatsNotSaved = "Statistics Not Saved";
 
 namespace {
@@ -37,16 +38,15 @@ kit::Button& pictureButton(kit::Form& f, const char* name, double l, double t, d
         .setPicture(QString::fromLatin1(picture));
 }
 
-// Why the roster file cannot keep a name (it would not read back as the same one name),
-// as a notice; empty when it can.
-QString refusalOf(const QString& name) {
+}  // namespace
+
+QString NewNameRefusal(const QString& name) {
     if (name.trimmed().isEmpty()) return QString::fromLatin1(kNoticeNameBlank);
     if (name.contains(QLatin1Char(','))) return QString::fromLatin1(kNoticeNameComma);
     if (!IsStorableName(name)) return QString::fromLatin1(kNoticeNameRefused);
+    if (!StatsNameFits(name)) return QString::fromLatin1(kNoticeNameTooLong);
     return {};
 }
-
-}  // namespace
 
 void InstallDialogHooks() {
     setConfirmDialog([] {
@@ -60,7 +60,11 @@ void InstallDialogHooks() {
     setNameExistsNotice([] { ShowNotice(QString::fromLatin1(kNoticeNameExists)); });
     setStatsNotice([](const QString& path, const QString& problem) {
         qWarning("Statistics not saved: %s: %s", qPrintable(path), qPrintable(problem));
-        ShowNotice(QString::fromLatin1(kNoticeStatsNotSaved));
+        // The one cause a player can mend is said on the notice; the others are in the log.
+        const bool tooLong = problem == QLatin1String(kStatsNameTooLong);
+        ShowNotice(QString::fromLatin1(kNoticeStatsNotSaved) +
+                   (tooLong ? QStringLiteral("\n") + QString::fromLatin1(kNoticeNameTooLong)
+                            : QString()));
     });
     setBoardModelDialog([] {
         kit::Forms::get<frmModelSelect>();
@@ -76,7 +80,7 @@ void ShowNotice(const QString& text) {
 }
 
 bool AddNewPlayerToRoster(const QString& name) {
-    const QString refusal = refusalOf(name);
+    const QString refusal = NewNameRefusal(name);
     if (!refusal.isEmpty()) {
         ShowNotice(refusal);
         return false;
@@ -184,7 +188,7 @@ void frmAddPlayer::cmdOK_Click() {
     bool accepted = false;
     // A name the roster file cannot keep is refused like a duplicate: a comma, for one,
     // would split it in two in every file that holds it.
-    const QString refusal = refusalOf(name);
+    const QString refusal = NewNameRefusal(name);
     if (!refusal.isEmpty())
         ShowNotice(refusal);
     else

@@ -15,6 +15,11 @@ void InstallDialogHooks();
 // Shows a two-second notice in the duplicate-name box ("Player Already Exists" is one).
 void ShowNotice(const QString& text);
 
+// Why a new player name is refused, as the notice that says so; empty when it is taken.
+// The roster file must read it back as the same one name, and its statistics need a file
+// name (StatsNameFits). Every place where names are entered asks this.
+QString NewNameRefusal(const QString& name);
+
 // Adds a name to the roster (AddKnownPlayer); when the roster cannot take it, says why
 // in a notice instead of dropping it silently. True when the name was added.
 bool AddNewPlayerToRoster(const QString& name);
@@ -25,7 +30,9 @@ extern const char* const kNoticeNameBlank;
 extern const char* const kNoticeNameComma;
 extern const char* const kNoticeRosterFull;
 extern const char* const kNoticeNameRefused;  // any other name the roster cannot keep
-// A player's statistics file could not be written (the details go to the log).
+extern const char* const kNoticeNameTooLong;  // its statistics file name would be too long
+// A player's statistics file could not be written (the details go to the log; a name too
+// long for a file name is said on a second line).
 extern const char* const kNoticeStatsNotSaved;
 
 // A yes/no question of one or two lines.

@@ -123,7 +123,8 @@ frmEditNames::frmEditNames() : Form(QString::fromLatin1(kName)) {
         .fore(kWhite)
         .back(kBlack)
         .fontSpec(QStringLiteral("Times New Roman"), 12, true)
-        .align(kit::AlignCenter);
+        .align(kit::AlignCenter)
+        .setShrinkToFit(true);
     addButton(kEdit, 0)
         .at(kEditLeft, kRowTop, 795, 285)
         .back(kBlack)
@@ -268,10 +269,10 @@ bool frmEditNames::AskForName(const QString& prefill, QString* accepted) {
     setEnabled(true);
     setFocus();
     if (!ok || name.isEmpty()) return false;
-    // The roster file must read every name back as itself (a comma would split it).
-    if (!IsStorableName(name)) {
-        ShowNotice(QString::fromLatin1(name.contains(QLatin1Char(',')) ? kNoticeNameComma
-                                                                       : kNoticeNameRefused));
+    // Whatever answered, the name must be one the roster and the statistics can keep.
+    const QString refusal = NewNameRefusal(name);
+    if (!refusal.isEmpty()) {
+        ShowNotice(refusal);
         return false;
     }
     *accepted = name;

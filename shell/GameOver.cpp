@@ -44,6 +44,7 @@ void buildStatsTable(kit::Form& f) {
                                 .align(c.align);
             whiteText(l, 12);
             if (row == 0) l.text(QString::fromLatin1(c.heading)).fore(0xC0C0C0);
+            if (&c == &columns[0]) l.setShrinkToFit(true);  // the players' names
         }
     }
     // Under the headings, and above the totals (the game end moves it under its last
@@ -99,7 +100,9 @@ void buildMvpTable(kit::Form& f) {
         .at(600, 0, 900, 360)
         .text(QStringLiteral("MVP:"))
         .fore(0x00FFFF);
-    whiteText(f.addLabel(QStringLiteral("labMVPName"), -1, &mvp), 14).at(1500, 0, 5700, 360);
+    whiteText(f.addLabel(QStringLiteral("labMVPName"), -1, &mvp), 14)
+        .at(1500, 0, 5700, 360)
+        .setShrinkToFit(true);
 
     struct Column {
         const char* name;
@@ -130,7 +133,8 @@ void buildMvpTable(kit::Form& f) {
         const double top = 720 + row * 300;
         whiteText(f.addLabel(QStringLiteral("labMVPPlay"), p, &mvp), 10, false)
             .at(360, top, 2280, 285)
-            .show(false);
+            .show(false)
+            .setShrinkToFit(true);
         for (const Column& c : columns)
             whiteText(f.addLabel(QString::fromLatin1(c.name), p, &mvp), 10, false)
                 .at(c.left, top, c.width, 285)
@@ -173,7 +177,8 @@ frmGameOver::frmGameOver() : Form(QString::fromLatin1(kName)) {
         .fore(0x000000)
         .fontSpec(QStringLiteral("Arial"), 36, true)
         .align(kit::AlignCenter)
-        .setBackStyle(0);
+        .setBackStyle(0)
+        .setShrinkToFit(true);
     addLabel(QStringLiteral("Label1"))
         .at(0, 1000, kWidth, 750)
         .text(QStringLiteral("WINNER!"))
@@ -296,9 +301,10 @@ frmStats::frmStats() : Form(QString::fromLatin1(kName)) {
         .fore(0xFFFFFF)
         .fontSpec(QStringLiteral("Arial Narrow"), 48, true)
         .align(kit::AlignCenter)
-        .setBackStyle(0);
-    auto line = [this](const char* name, const char* text, double top) {
-        addLabel(QString::fromLatin1(name))
+        .setBackStyle(0)
+        .setShrinkToFit(true);
+    auto line = [this](const char* name, const char* text, double top) -> kit::Label& {
+        return addLabel(QString::fromLatin1(name))
             .at(240, top, 7380, 600)
             .text(QString::fromLatin1(text))
             .fore(0xFFFFFF)
@@ -310,7 +316,7 @@ frmStats::frmStats() : Form(QString::fromLatin1(kName)) {
     line("labPPR", "PPR:  40.25", 1980);
     line("labAPU", "Points Under: 180", 2580);
     line("labLost", "LIFE LOST", 3180);
-    line("labNext", "PLAYER 8  UP NEXT...", 3960);
+    line("labNext", "PLAYER 8  UP NEXT...", 3960).setShrinkToFit(true);
 }
 
 void frmStats::Form_Load() {

@@ -59,7 +59,7 @@ GameReportPage ShowGameReport(kit::Form& f, const SeasonData& data, int game, in
         const double top = g + 1980 + kRowStep * r;
         kit::Label& name = f.label(QStringLiteral("labName"), r);
         PlaceAt(name, x + 240, top);
-        CaptionToFit(name, names[entry], 11.25);
+        name.setCaption(names[entry]);
         name.setVisible(true);
         ShowLineAt(f.line(QStringLiteral("LineName"), r), x + 240, x + 240 + 2640 + 1080.0 * last,
                    g + 2265 + kRowStep * r);

@@ -1,6 +1,5 @@
 #include "stats/ReportGrid.h"
 
-#include <QFontMetrics>
 
 #include "platform/Kit.h"
 
@@ -59,7 +58,7 @@ void AddReportGridDesign(kit::Form& f) {
             .setPicture(QString::fromLatin1(t.picture))
             .show(false);
     }
-    figureLabel(f.addLabel(kName, 0), 1455, 255, kFigureFont, false);
+    figureLabel(f.addLabel(kName, 0), 1455, 255, kFigureFont, false).setShrinkToFit(true);
     f.addLine(kNameLine, 0).setBorderColor(kWhite).setBorderWidth(1).show(false);
     for (int c = 0; c < kGridColumns; ++c)
         figureLabel(f.addLabel(StatName(c), 0), 1080, 255, kFigureFont, false);
@@ -101,15 +100,4 @@ void HideReportControls(kit::Form& f) {
 void ShowLineAt(kit::Line& line, double x1, double x2, double y) {
     line.setPoints(x1, y, x2, y);
     line.setVisible(true);
-}
-
-void CaptionToFit(kit::Label& label, const QString& caption, double designedSize) {
-    const int room = label.toPixels(label.width()) - 2;
-    kit::FontSpec font = label.font();
-    font.size = designedSize;
-    while (font.size > 6.0 && QFontMetrics(kit::toQFont(font)).horizontalAdvance(caption) > room)
-        font.size -= 0.75;
-    if (font.size != label.font().size) label.setFontSize(font.size);
-    // A name too long even at the smallest size shows its beginning.
-    label.setCaption(QFontMetrics(kit::toQFont(font)).elidedText(caption, Qt::ElideRight, room));
 }

@@ -32,5 +32,3 @@ inline void PlaceAt(kit::Control& c, double left, double top) {
 }
 // Places a horizontal line at `y` from `x1` to `x2` and shows it.
 void ShowLineAt(kit::Line& line, double x1, double x2, double y);
-// Captions a label at its designed font size, or smaller when the caption would not fit.
-void CaptionToFit(kit::Label& label, const QString& caption, double designedSize);

@@ -74,7 +74,7 @@ frmDisplayCricket::frmDisplayCricket() : Form(kName) {
             .fontSpec(QStringLiteral("Arial"), 24, true)
             .align(kit::AlignCenter)
             .setBackStyle(0)
-            .setWordWrap(false);
+            .setShrinkToFit(true);
         addLabel(QStringLiteral("labScore"), i, &fra)
             .at(0, 610, 3195, 1575)
             .text(QStringLiteral("0"))

@@ -64,7 +64,8 @@ void addPlayers(frmDisplayFB& f) {
         const int side = p % 2 == 1 ? 1 : 2;
         f.shape(QStringLiteral("bdrPlayer"), p).setBorderColor(kTeamColour[side]);
         caption(f, QStringLiteral("labName"), p, &f.frame(QStringLiteral("fraPlayer"), p), 6, 10,
-                204, 34, QStringLiteral("PLAYER %1").arg(p), QStringLiteral("Arial"), 18, 0x808080);
+                204, 34, QStringLiteral("PLAYER %1").arg(p), QStringLiteral("Arial"), 18, 0x808080)
+            .setShrinkToFit(true);
     }
 }
 

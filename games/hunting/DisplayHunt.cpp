@@ -54,7 +54,7 @@ void frmDisplayHunt::addPlayerFrames() {
             .fontSpec(kArial, 18, true)
             .align(kit::AlignCenter)
             .setBackStyle(0)
-            .setWordWrap(false);
+            .setShrinkToFit(true);
         addLabel(QStringLiteral("labScore"), p, &fra)
             .at(60, 450, 2100, 1170)
             .text(QStringLiteral("888"))
@@ -119,7 +119,7 @@ void frmDisplayHunt::addCentrePanel() {
         .fontSpec(kArial, 26, true)
         .align(kit::AlignCenter)
         .setBackStyle(0)
-        .setWordWrap(false);
+        .setShrinkToFit(true);
     addLabel(QStringLiteral("labScore"), 0, &centre)
         .at(60, 840, 5415, 2400)
         .text(QStringLiteral("0"))

@@ -44,7 +44,8 @@ frmDisplayBT::frmDisplayBT()
         kit::Frame* panel = &frame(QStringLiteral("fraPlayer"), p);
         text(addLabel(QStringLiteral("labName"), p, panel), 24, kDarkYellow)
             .at(0, 0, 3160, 615)
-            .text(QStringLiteral("PLAYER %1").arg(p));
+            .text(QStringLiteral("PLAYER %1").arg(p))
+            .setShrinkToFit(true);
         text(addLabel(QStringLiteral("labScore"), p, panel), 72, kYellow)
             .at(p == 7 ? 120 : 195, 420, 2805, 1680)
             .text(QStringLiteral("0"));

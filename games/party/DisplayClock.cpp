@@ -51,7 +51,7 @@ frmDisplayClock::frmDisplayClock()
             .fontSpec(kSerif, 24, true)
             .align(kit::AlignCenter)
             .setBackStyle(0)
-            .setWordWrap(false);
+            .setShrinkToFit(true);
         addLabel(QStringLiteral("labScore"), p, &panel)
             .at(180, 720, 3315, 1680)
             .text(QStringLiteral("1"))

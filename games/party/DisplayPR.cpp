@@ -38,7 +38,8 @@ frmDisplayPR::frmDisplayPR() : ScoreboardFamilyForm({name(kName), kBoard, 15135,
         kit::Frame* panel = &frame(name("fraPlayer"), p);
         addCaption(name("labName"), p, 0, 0, 3160, 615, kSerif, 27.75, panel)
             .text(QStringLiteral("PLAYER %1").arg(p))
-            .fore(kDarkYellow);
+            .fore(kDarkYellow)
+            .setShrinkToFit(true);
         addCaption(name("labScore"), p, 195, 440, 2805, 1560, kSerif, 80.25, panel)
             .text(QStringLiteral("0"))
             .fore(kYellow);

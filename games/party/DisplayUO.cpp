@@ -34,7 +34,8 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
         kit::Frame* panel = &frame(QStringLiteral("fraPlayer"), p);
         addCaption(QStringLiteral("labName"), p, 0, 0, 3015, 660, kSerif, 27.75, panel)
             .text(QStringLiteral("PLAYER %1").arg(p))
-            .fore(kDarkYellow);
+            .fore(kDarkYellow)
+            .setShrinkToFit(true);
         addCaption(QStringLiteral("labScore"), p, 75, 480, 2805, 1650, kSerif, 72, panel)
             .text(QStringLiteral("181"))
             .fore(kYellow);
@@ -53,7 +54,8 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
     addPanelBorder(QStringLiteral("bdrPlayer"), 0, 4320, 2520, 6495, 3795, 10);
     addCaption(QStringLiteral("labName"), 0, 4440, 2610, 6255, 990, kSerif, 42)
         .text(QStringLiteral("PLAYER 1"))
-        .fore(kDarkYellow);
+        .fore(kDarkYellow)
+        .setShrinkToFit(true);
     addCaption(QStringLiteral("labScore"), 0, 4680, 3360, 5835, 2880, kSerif, 120)
         .text(QStringLiteral("181"))
         .fore(kYellow);

@@ -1,6 +1,5 @@
 #include "games/party/ScoreboardPractice.h"
 
-#include <QFontMetrics>
 #include <cmath>
 
 #include "core/CompHitForm.h"
@@ -30,7 +29,6 @@ constexpr kit::BgrColor kGreen = 0x00FF00;
 constexpr kit::BgrColor kRed = 0x0000FF;
 constexpr kit::BgrColor kLightGreen = 0x80FF80;
 constexpr kit::BgrColor kLightRed = 0x8080FF;
-constexpr double kNamePoints = 27.75;
 
 QString name(const char* n) {
     return QString::fromLatin1(n);
@@ -106,15 +104,6 @@ QString OneDartOutWorthText(int segmentIndex) {
     return QStringLiteral("2 Point");
 }
 
-void SetFittedCaption(kit::Label& label, const QString& text, double points) {
-    label.setCaption(text);
-    const int room = label.toPixels(label.width());
-    kit::FontSpec font = label.font();
-    for (font.size = points; font.size > 8; font.size -= 0.75)
-        if (QFontMetrics(kit::toQFont(font)).horizontalAdvance(text) <= room) break;
-    label.setFontSize(std::max(font.size, 8.0));
-}
-
 void SetUpPracticeScoreboard() {
     frmDisplayPR& f = kit::Forms::get<frmDisplayPR>();
     f.show();
@@ -126,7 +115,7 @@ void SetUpPracticeScoreboard() {
     for (int p = 1; p <= n; ++p) {
         const QString shown =
             IsDrill(drill::Plimsy) ? QStringLiteral("Best Score P%1").arg(p) : G.PlayerName[p];
-        SetFittedCaption(f.label(name("labName"), p), shown, kNamePoints);
+        f.label(name("labName"), p).setCaption(shown);
         f.label(name("labScore"), p).setCaption(QStringLiteral("0"));
         f.frame(name("fraPlayer"), p).setTop(tops[(p - 1) / 2]);
     }

@@ -35,6 +35,3 @@ frmDisplayPR* PracticeBoard();
 // The worth shown beside a 1 Dart Out target: "6 Points" for a treble, "4 Points" for a
 // double, "2 Point" for a single or the bull.
 QString OneDartOutWorthText(int segmentIndex);
-// Sets a caption, its font made smaller from `points` until the text fits the label's
-// width (not below 8 points), so any player's name stays whole.
-void SetFittedCaption(kit::Label& label, const QString& text, double points);

@@ -53,7 +53,8 @@ frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
         .text(QStringLiteral("PLAYER 1"))
         .fore(kDarkYellow)
         .fontSpec(QString::fromLatin1(kTimes), 42, true)
-        .align(kit::AlignCenter);
+        .align(kit::AlignCenter)
+        .setShrinkToFit(true);
     addLabel(QStringLiteral("labScore"), 0)
         .setBackStyle(0)
         .at(4800, 2760, 5535, 3015)
@@ -82,7 +83,8 @@ frmDisplay01::frmDisplay01() : Form(QString::fromLatin1(kName)) {
             .text(QStringLiteral("PLAYER %1").arg(p))
             .fore(kDarkYellow)
             .fontSpec(QString::fromLatin1(kTimes), 27.75, true)
-            .align(kit::AlignCenter);
+            .align(kit::AlignCenter)
+            .setShrinkToFit(true);
         addLabel(QStringLiteral("labScore"), p, &fra)
             .setBackStyle(0)
             .at(195, 440, 2805, 1560)

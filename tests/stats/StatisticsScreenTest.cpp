@@ -366,8 +366,13 @@ TEST_F(StatisticsScreen, EveryCaptionShownFitsItsControl) {
             if (c->kind() != kit::Kind::Label && c->kind() != kit::Kind::CheckBox &&
                 c->kind() != kit::Kind::OptionButton)
                 continue;
-            const int text = QFontMetrics(kit::toQFont(c->font())).horizontalAdvance(c->caption());
-            const int indicator = c->kind() == kit::Kind::Label ? 0 : 20;
+            // A label that shrinks its caption is measured as drawn.
+            const auto* label = dynamic_cast<const kit::Label*>(c);
+            const kit::FittedCaption shown =
+                label ? label->shown() : kit::FittedCaption{c->caption(), c->font(), {}};
+            const int text =
+                QFontMetrics(kit::toQFont(shown.font)).horizontalAdvance(shown.text);
+            const int indicator = label ? 0 : 20;
             EXPECT_LE(text + indicator, c->toPixels(c->width()))
                 << report << ": " << c->name().toStdString() << "(" << c->index() << ") \""
                 << c->caption().toStdString() << "\"";
