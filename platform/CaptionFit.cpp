@@ -43,10 +43,18 @@ QString overflowOfButton(const QWidget& w) {
 
 }  // namespace
 
+namespace {
+// A line's width as it is laid out in a label (captionOverflow measures it so).
+int lineWidth(const QFontMetrics& fm, const QString& text) {
+    return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), Qt::AlignLeft | Qt::AlignTop, text)
+        .width();
+}
+}  // namespace
+
 FittedCaption FitCaption(const QString& text, const FontSpec& designed, const QRect& room) {
     FittedCaption fit{text, designed, room};
     const QFont designedFont = toQFont(designed);
-    if (QFontMetrics(designedFont).horizontalAdvance(text) <= room.width()) return fit;
+    if (lineWidth(QFontMetrics(designedFont), text) <= room.width()) return fit;
     // One pixel a step: points become whole pixels, so a finer step draws nothing new.
     const double step = 72.0 / 96.0;
     FontSpec smaller = designed;
@@ -55,10 +63,11 @@ FittedCaption FitCaption(const QString& text, const FontSpec& designed, const QR
         smaller.size = std::max(kSmallestFittedPoints, smaller.size - step);
         font = toQFont(smaller);
     } while (smaller.size > kSmallestFittedPoints &&
-             QFontMetrics(font).horizontalAdvance(text) > room.width());
+             lineWidth(QFontMetrics(font), text) > room.width());
     const QFontMetrics big(designedFont), small(font);
     fit.font = smaller;
-    fit.text = small.elidedText(text, Qt::ElideRight, room.width());
+    if (lineWidth(small, text) > room.width())
+        fit.text = small.elidedText(text, Qt::ElideRight, room.width());
     const int drop = (2 * big.ascent() - big.capHeight() - 2 * small.ascent() + small.capHeight()) / 2;
     fit.rect.setTop(room.top() + std::max(0, drop));
     return fit;

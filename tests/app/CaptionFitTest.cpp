@@ -17,6 +17,7 @@
 #include "app/ProgramForms.h"
 #include "platform/CaptionFit.h"
 #include "platform/Kit.h"
+#include "shell/DialogForms.h"
 #include "shell/GameRegistry.h"
 #include "support/TestEnv.h"
 
@@ -100,6 +101,93 @@ TEST_F(CaptionFit, EverySimpleComboShowsItsWholeList) {
                     misfits << where(*control) +
                                    QStringLiteral(": \"%1\" out of view").arg(combo->list(i));
         }
+    }
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
+}
+
+// --- players' names ---------------------------------------------------------------------
+
+// Every label that shows a player's name, by form (Practice's centre label shows the out
+// number, no name).
+const QSet<QString> kNoNameShown = {QStringLiteral("frmDisplayPR.labName(0)")};
+// Name labels too narrow for a name of 20 capitals even at the smallest size: the statistics
+// grid's name column (97 px) ends such a name in an ellipsis.
+const QSet<QString> kLongNamesCut = {QStringLiteral("frmStatistics.labName")};
+const QList<QPair<const char*, const char*>> kNameLabels = {
+    {"frmDisplay01", "labName"},      {"frmDisplayCricket", "labName"},
+    {"frmDisplayUO", "labName"},      {"frmDisplayBT", "labName"},
+    {"frmDisplayPR", "labName"},      {"frmDisplayClock", "labName"},
+    {"frmDisplayHunt", "labName"},    {"frmDisplayFB", "labName"},
+    {"frmGameOver", "labPlayer"},     {"frmGameOver", "statPlayer"},
+    {"frmGameOver", "labMVPName"},    {"frmGameOver", "labMVPPlay"},
+    {"frmStats", "labStatsPlayer"},   {"frmStats", "labNext"},
+    {"frmEditNames", "labName"},      {"frmStatistics", "labName"},
+};
+
+// The longest run of `letter` that the name boxes take as a new name.
+QString longestAcceptedName(QChar letter) {
+    QString name(1, letter);
+    while (NewNameRefusal(name + letter).isEmpty()) name += letter;
+    EXPECT_TRUE(NewNameRefusal(name).isEmpty());
+    return name;
+}
+
+// Each name label with a long name in it, saved as drawn and as it would be drawn
+// unshrunk, when DARTS_SCREENSHOTS names a folder.
+void saveNameScreenshots(kit::Form& form, const QList<kit::Label*>& labels) {
+    const QString folder = qEnvironmentVariable("DARTS_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    form.window()->show();
+    const QString stem = folder + QLatin1Char('/') + form.formName() + QLatin1Char('-') +
+                         labels.first()->name();
+    form.window()->grab().save(stem + QStringLiteral("-long-names.png"));
+    for (kit::Label* l : labels) l->setShrinkToFit(false);
+    form.window()->grab().save(stem + QStringLiteral("-long-names-unshrunk.png"));
+    for (kit::Label* l : labels) l->setShrinkToFit(true);
+}
+
+TEST_F(CaptionFit, EveryNameLabelShowsALongNameWholeAndTheLongestAcceptedOneWithinIt) {
+    // Names seen cut at both ends on the boards, and the widest names a name box takes.
+    const QStringList longNames = {QStringLiteral("MAXIMILIAN ALEXANDER"),
+                                   QStringLiteral("BARTHOLOMEW_SMITH"),
+                                   QStringLiteral("CHRISTOPHER LONGNAME")};
+    const QString longestLatin = longestAcceptedName(QLatin1Char('W'));
+    const QString longestCyrillic = longestAcceptedName(QChar(0x0416));  // Zhe
+    EXPECT_GT(longestLatin.size(), 200);
+    EXPECT_GT(longestCyrillic.size(), 100);
+
+    QStringList misfits;
+    for (const auto& [formName, labelName] : kNameLabels) {
+        const QString where = QStringLiteral("%1.%2").arg(formName, labelName);
+        std::unique_ptr<kit::Form> form;
+        for (const kit::FormClass& c : kit::Forms::knownClasses())
+            if (c.name.compare(QLatin1String(formName), Qt::CaseInsensitive) == 0)
+                form.reset(c.create());
+        ASSERT_TRUE(form) << formName;
+        const QString name = QString::fromLatin1(labelName);
+        ASSERT_TRUE(form->hasControl(name, form->indexes(name).value(0, -1))) << qPrintable(where);
+        QList<kit::Label*> labels;
+        for (int i : form->indexes(name).isEmpty() ? QList<int>{-1} : form->indexes(name))
+            labels << &form->label(name, i);
+        for (kit::Label* l : labels) {
+            const QString at = where + QStringLiteral("(%1)").arg(l->index());
+            if (kNoNameShown.contains(at)) continue;
+            if (!l->shrinkToFit()) misfits << at + QStringLiteral(": does not shrink to fit");
+            for (const QString& shown : longNames + QStringList{longestLatin, longestCyrillic}) {
+                l->setCaption(shown);
+                const QString overflow = kit::captionOverflow(*l);
+                if (!overflow.isEmpty())
+                    misfits << QStringLiteral("%1 \"%2\": %3").arg(at, shown.left(24), overflow);
+                if (longNames.contains(shown) && l->shown().text != shown &&
+                    !kLongNamesCut.contains(where))
+                    misfits << QStringLiteral("%1 \"%2\": shown as \"%3\"")
+                                   .arg(at, shown, l->shown().text);
+            }
+            l->setCaption(longNames[l->index() % 3 < 0 ? 0 : l->index() % 3]);
+            for (kit::Control* c = l; c; c = c->container()) c->setVisible(true);
+        }
+        saveNameScreenshots(*form, labels);
     }
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
 }
