@@ -296,6 +296,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             // key stops here. Left to travel on, a key the widget ignores would reach the
             // form's window as a key of the form itself, a second time.
             if (target && !silenced_) deliverToWidget(target, event);
+            // A widget that ignores the key (a line edit ignores Enter) would otherwise send
+            // it on to its parents all the same: the form would take Enter a second time.
+            event->accept();
             return true;
         }
         case QEvent::MouseButtonPress: {

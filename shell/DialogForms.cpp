@@ -15,7 +15,7 @@ const char* const kNoticeNameBlank = "Player Name Is Blank";
 const char* const kNoticeNameComma = "No Commas In Names";
 const char* const kNoticeRosterFull = "Player List Is Full";
 const char* const kNoticeNameRefused = "Name Not Allowed";
-const char* const kNoticeNameTooLong = "Player Name Is Too Long";
+const char* const kNoticeNameTooLong = "Name Too Long";
 const char* const kNoticeStatsNotSaved = "Statistics Not Saved";
 
 namespace {

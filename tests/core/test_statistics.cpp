@@ -5,6 +5,7 @@
 #include "core/Statistics.h"
 #include "platform/Prompts.h"
 #include "support/CoreTest.h"
+#include "support/LongNames.h"
 
 namespace {
 
@@ -146,6 +147,34 @@ TEST_F(StatisticsTest, NamesThatLookLikePathsStayInsideTheSeasonFolder) {
     EXPECT_EQ(DecodeStatsName(QStringLiteral("100%")), QStringLiteral("100%"));
     EXPECT_EQ(StatsFile(QStringLiteral("a/b"), QString()),
               folder() + QStringLiteral("/stats/a%2Fb.sta"));
+}
+
+// A name on the roster whose file name would be too long keeps its place, and the game's
+// end says why its figures were not kept. A name at the limit is saved and read back.
+TEST_F(StatisticsTest, ANameTooLongForAFileNameIsToldAndOneAtTheLimitIsSaved) {
+    G.GameIndex = 4;
+    for (const testenv::LongName& n : testenv::LongNames()) {
+        SCOPED_TRACE(n.what);
+        EXPECT_EQ(StatsNameFits(n.name), n.fits);
+        G.PlayerList[2] = n.name;
+        G.PlayerName[1] = n.name;
+        notices.clear();
+        AddStat(1, 0, 1, true);
+        SavePlayerStats(1);
+        G.GameStats.fill(0);
+        const QString path = StatsFile(n.name, G.StatsSeason);
+        if (n.fits) {
+            EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+            EXPECT_EQ(tableOf(n.name)[4][0], 1);
+            EXPECT_EQ(DecodeStatsName(QFileInfo(path).completeBaseName()), n.name);
+        } else {
+            EXPECT_EQ(notices, QStringList{path + QStringLiteral(": ") +
+                                           QString::fromLatin1(kStatsNameTooLong)});
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+    }
+    // Nothing else was left in the season folder: no temporary file outlived its write.
+    EXPECT_EQ(allFiles().filter(QStringLiteral("stats/")).size(), 4) << allFiles().join(' ').toStdString();
 }
 
 TEST_F(StatisticsTest, ADamagedFileIsReportedAndLeftWhileTheOthersAreSaved) {

@@ -7,8 +7,10 @@
 #include "core/Dialogs.h"
 #include "core/GameState.h"
 #include "core/Statistics.h"
+#include "platform/CaptionFit.h"
 #include "platform/Kit.h"
 #include "shell/DialogForms.h"
+#include "support/LongNames.h"
 
 using fakegame::FormAnswerer;
 using fakegame::ShellTest;
@@ -133,6 +135,23 @@ TEST_F(DialogTest, NewPlayerBoxAcceptsOnlyANewStorableName) {
     }
 }
 
+// A name whose statistics file name would be too long is refused by the name box, in the
+// box's own words; one at the limit is taken.
+TEST_F(DialogTest, NewPlayerBoxRefusesANameTooLongForItsStatisticsFile) {
+    for (const testenv::LongName& n : testenv::LongNames()) {
+        SCOPED_TRACE(n.what);
+        Notices notices;
+        FormAnswerer answerer(QStringLiteral("frmAddPlayer"), [&](kit::Form& box) {
+            box.textBox(QStringLiteral("txtNameBox")).setText(n.name);
+            box.button(QStringLiteral("cmdOk")).click();
+        });
+        EXPECT_EQ(AddPlayer(QString()), n.fits);
+        EXPECT_EQ(G.EnteredName, n.fits ? n.name : QString());
+        EXPECT_EQ(notices.texts,
+                  n.fits ? QStringList() : QStringList{QStringLiteral("Name Too Long")});
+    }
+}
+
 TEST_F(DialogTest, TheDuplicateNoticeIsNoGameWait) {
     // After a game was abandoned, a game wait would throw; the notice must still run.
     kit::Wait::setAbandoned(true);
@@ -206,4 +225,27 @@ TEST_F(DialogTest, StatisticsThatCannotBeSavedAreNoticed) {
     Notices notices;
     SavePlayerStats(1);
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Statistics Not Saved")});
+}
+
+// A roster name too long for a file name, from before names were checked, stays on the
+// roster; the notice at the game's end says why its figures were not kept.
+TEST_F(DialogTest, TheNoticeSaysWhenANameIsTooLongForItsStatisticsFile) {
+    G.StatsSeason = QStringLiteral("2026_2027");
+    G.PlayerList[2] = QString(300, QLatin1Char('M'));
+    G.PlayerName[1] = G.PlayerList[2];
+    G.GameIndex = 0;
+    Notices notices;
+    SavePlayerStats(1);
+    const QString text = QStringLiteral("Statistics Not Saved\nName Too Long");
+    EXPECT_EQ(notices.texts, QStringList{text});
+    EXPECT_EQ(G.PlayerList[2], QString(300, QLatin1Char('M')));
+
+    // Both lines fit the notice, as does the refusal of such a name.
+    for (const QString& notice : {text, QString::fromLatin1(kNoticeNameTooLong)}) {
+        frmSplash::NextText = notice;
+        frmSplash box;
+        const QString overflow = kit::captionOverflow(box.label(QStringLiteral("labSplash")));
+        EXPECT_TRUE(overflow.isEmpty()) << overflow.toStdString();
+    }
+    frmSplash::NextText = QString::fromLatin1(kNoticeNameExists);
 }
