@@ -16,6 +16,7 @@
 #include "shell/DialogForms.h"
 #include "shell/EditNamesForm.h"
 #include "support/CoreTest.h"
+#include "support/LongNames.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -295,6 +296,33 @@ TEST_F(EditNamesTest, NamesInAnyAlphabetAreKeptThroughARestart) {
     resetGameState();
     LoadPlayerList();
     EXPECT_EQ(memory(), QStringList({"ANN", "Олег", "Иван"}));
+}
+
+// ADD and EDIT refuse a name whose statistics file name would be too long, and take one at
+// the limit; a name of that kind already on the roster stays there.
+TEST_F(EditNamesTest, ANameTooLongForItsStatisticsFileIsRefusedAndAListedOneIsKept) {
+    const QString listed(300, QLatin1Char('M'));
+    roster({"ANN", listed});
+    open();
+    QStringList expected = {QStringLiteral("ANN"), listed};
+    for (const testenv::LongName& n : testenv::LongNames()) {
+        SCOPED_TRACE(n.what);
+        notices_seen_.clear();
+        EXPECT_EQ(add(n.name.toUtf8().constData()), 1);
+        if (n.fits) expected << n.name;
+        EXPECT_EQ(shownNames(), expected);
+        EXPECT_EQ(notices_seen_, n.fits ? QStringList() : QStringList{kNoticeNameTooLong});
+    }
+    notices_seen_.clear();
+    EXPECT_EQ(rename(0, QString(245, QLatin1Char('A')).toUtf8().constData()), 1);
+    EXPECT_EQ(notices_seen_, QStringList{kNoticeNameTooLong});
+    EXPECT_EQ(shownNames(), expected);
+
+    open().button(QStringLiteral("cmdOK")).click();
+    EXPECT_EQ(memory(), expected);
+    resetGameState();
+    LoadPlayerList();
+    EXPECT_EQ(memory(), expected);
 }
 
 // A full roster refuses a new name with a notice before anyone types it.
