@@ -41,14 +41,12 @@ QString overflowOfButton(const QWidget& w) {
     return {};
 }
 
-}  // namespace
-
-namespace {
 // A line's width as it is laid out in a label (captionOverflow measures it so).
 int lineWidth(const QFontMetrics& fm, const QString& text) {
     return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), Qt::AlignLeft | Qt::AlignTop, text)
         .width();
 }
+
 }  // namespace
 
 FittedCaption FitCaption(const QString& text, const FontSpec& designed, const QRect& room) {
@@ -68,7 +66,8 @@ FittedCaption FitCaption(const QString& text, const FontSpec& designed, const QR
     fit.font = smaller;
     if (lineWidth(small, text) > room.width())
         fit.text = small.elidedText(text, Qt::ElideRight, room.width());
-    const int drop = (2 * big.ascent() - big.capHeight() - 2 * small.ascent() + small.capHeight()) / 2;
+    const int drop =
+        (2 * big.ascent() - big.capHeight() - 2 * small.ascent() + small.capHeight()) / 2;
     fit.rect.setTop(room.top() + std::max(0, drop));
     return fit;
 }

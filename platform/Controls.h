@@ -1,8 +1,8 @@
 #pragma once
 #include <QStringList>
 
-#include "platform/CaptionFit.h"
 #include "platform/Canvas.h"
+#include "platform/CaptionFit.h"
 #include "platform/Control.h"
 #include "platform/Picture.h"
 

@@ -62,9 +62,9 @@ void InstallDialogHooks() {
         qWarning("Statistics not saved: %s: %s", qPrintable(path), qPrintable(problem));
         // The one cause a player can mend is said on the notice; the others are in the log.
         const bool tooLong = problem == QLatin1String(kStatsNameTooLong);
-        ShowNotice(QString::fromLatin1(kNoticeStatsNotSaved) +
-                   (tooLong ? QStringLiteral("\n") + QString::fromLatin1(kNoticeNameTooLong)
-                            : QString()));
+        ShowNotice(
+            QString::fromLatin1(kNoticeStatsNotSaved) +
+            (tooLong ? QStringLiteral("\n") + QString::fromLatin1(kNoticeNameTooLong) : QString()));
     });
     setBoardModelDialog([] {
         kit::Forms::get<frmModelSelect>();

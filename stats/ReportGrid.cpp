@@ -1,6 +1,5 @@
 #include "stats/ReportGrid.h"
 
-
 #include "platform/Kit.h"
 
 namespace {

@@ -114,14 +114,14 @@ const QSet<QString> kNoNameShown = {QStringLiteral("frmDisplayPR.labName(0)")};
 // grid's name column (97 px) ends such a name in an ellipsis.
 const QSet<QString> kLongNamesCut = {QStringLiteral("frmStatistics.labName")};
 const QList<QPair<const char*, const char*>> kNameLabels = {
-    {"frmDisplay01", "labName"},      {"frmDisplayCricket", "labName"},
-    {"frmDisplayUO", "labName"},      {"frmDisplayBT", "labName"},
-    {"frmDisplayPR", "labName"},      {"frmDisplayClock", "labName"},
-    {"frmDisplayHunt", "labName"},    {"frmDisplayFB", "labName"},
-    {"frmGameOver", "labPlayer"},     {"frmGameOver", "statPlayer"},
-    {"frmGameOver", "labMVPName"},    {"frmGameOver", "labMVPPlay"},
-    {"frmStats", "labStatsPlayer"},   {"frmStats", "labNext"},
-    {"frmEditNames", "labName"},      {"frmStatistics", "labName"},
+    {"frmDisplay01", "labName"},    {"frmDisplayCricket", "labName"},
+    {"frmDisplayUO", "labName"},    {"frmDisplayBT", "labName"},
+    {"frmDisplayPR", "labName"},    {"frmDisplayClock", "labName"},
+    {"frmDisplayHunt", "labName"},  {"frmDisplayFB", "labName"},
+    {"frmGameOver", "labPlayer"},   {"frmGameOver", "statPlayer"},
+    {"frmGameOver", "labMVPName"},  {"frmGameOver", "labMVPPlay"},
+    {"frmStats", "labStatsPlayer"}, {"frmStats", "labNext"},
+    {"frmEditNames", "labName"},    {"frmStatistics", "labName"},
 };
 
 // The longest run of `letter` that the name boxes take as a new name.
@@ -139,8 +139,8 @@ void saveNameScreenshots(kit::Form& form, const QList<kit::Label*>& labels) {
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
     form.window()->show();
-    const QString stem = folder + QLatin1Char('/') + form.formName() + QLatin1Char('-') +
-                         labels.first()->name();
+    const QString stem =
+        folder + QLatin1Char('/') + form.formName() + QLatin1Char('-') + labels.first()->name();
     form.window()->grab().save(stem + QStringLiteral("-long-names.png"));
     for (kit::Label* l : labels) l->setShrinkToFit(false);
     form.window()->grab().save(stem + QStringLiteral("-long-names-unshrunk.png"));

@@ -35,7 +35,8 @@ protected:
             !static_cast<QWidget*>(watched)->isWindow())
             return false;
         if (auto* dialog = qobject_cast<QInputDialog*>(watched)) {
-            QTimer::singleShot(0, dialog, [this, dialog] { type(dialog->findChild<QLineEdit*>()); });
+            QTimer::singleShot(0, dialog,
+                               [this, dialog] { type(dialog->findChild<QLineEdit*>()); });
         } else if (watched->objectName() == QLatin1String("frmAddPlayer")) {
             QTimer::singleShot(0, this, [this] {
                 kit::Form* box = kit::Forms::find(QStringLiteral("frmAddPlayer"));

@@ -174,7 +174,8 @@ TEST_F(StatisticsTest, ANameTooLongForAFileNameIsToldAndOneAtTheLimitIsSaved) {
         }
     }
     // Nothing else was left in the season folder: no temporary file outlived its write.
-    EXPECT_EQ(allFiles().filter(QStringLiteral("stats/")).size(), 4) << allFiles().join(' ').toStdString();
+    EXPECT_EQ(allFiles().filter(QStringLiteral("stats/")).size(), 4)
+        << allFiles().join(' ').toStdString();
 }
 
 TEST_F(StatisticsTest, ADamagedFileIsReportedAndLeftWhileTheOthersAreSaved) {

@@ -370,8 +370,7 @@ TEST_F(StatisticsScreen, EveryCaptionShownFitsItsControl) {
             const auto* label = dynamic_cast<const kit::Label*>(c);
             const kit::FittedCaption shown =
                 label ? label->shown() : kit::FittedCaption{c->caption(), c->font(), {}};
-            const int text =
-                QFontMetrics(kit::toQFont(shown.font)).horizontalAdvance(shown.text);
+            const int text = QFontMetrics(kit::toQFont(shown.font)).horizontalAdvance(shown.text);
             const int indicator = label ? 0 : 20;
             EXPECT_LE(text + indicator, c->toPixels(c->width()))
                 << report << ": " << c->name().toStdString() << "(" << c->index() << ") \""
