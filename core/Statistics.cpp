@@ -110,7 +110,8 @@ const char* const kStatsNameTooLong = "The player's name is too long for a file 
 
 bool StatsNameFits(const QString& playerName) {
     constexpr int kLongestFileName = 255;  // bytes, on every file system the program runs on
-    // QSaveFile writes through "<file>.XXXXXX" before renaming it over the file.
+    // QSaveFile rewrites a file through "<file>.XXXXXX": a file name of 249 bytes can be
+    // made, but never rewritten, so every game after the first would be lost.
     constexpr int kSuffixes = int(sizeof(".sta") - 1 + sizeof(".XXXXXX") - 1);
     return QFile::encodeName(EncodeStatsName(playerName)).size() + kSuffixes <= kLongestFileName;
 }
