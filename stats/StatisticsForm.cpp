@@ -266,6 +266,7 @@ void frmStatistics::ApplySeasonSelection() {
 }
 
 void frmStatistics::redraw() {
+    const ReportRedraw outOfSight(*this);
     HideReportControls(*this);
     data_.SumSelectedSeasons(tickedSeasons());
     kit::ComboBox& gameBox = comboBox(QStringLiteral("cmbGame"));

@@ -183,6 +183,7 @@ TEST_F(StatisticsScreen, PagesOfTheGameReportTurnWithinTheirCount) {
     f.button(QStringLiteral("cmdNext")).click();
     EXPECT_EQ(f.label(QStringLiteral("labSheet")).caption(), QStringLiteral("PAGE 2 OF 2"));
     EXPECT_EQ(shownNames(), QStringList({"P25", "P26", "P27", "P28", "P29"}));
+    testenv::saveScreenshot("STATS_SCREENSHOTS", f, QStringLiteral("game_report_page_2"));
     f.button(QStringLiteral("cmdNext")).click();
     EXPECT_EQ(f.StatsPage(), 2);
 
@@ -383,10 +384,15 @@ TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnT
         EXPECT_EQ(f.GetSeasonSelection(), QStringLiteral("S") + QString(last + 1, QLatin1Char('1')));
         EXPECT_EQ(frame.height(), k.unfolded);
 
-        // Off the frame, over the form's own ground, it folds and the arrow comes back.
+        // Off the frame, over the form's own ground, it folds and the arrow comes back;
+        // the report's figures are the form's ground too.
         pointer.moveTo(frame, QPoint(frame.widget()->width() + 40, 20));
         EXPECT_EQ(frame.height(), 1695);
         EXPECT_TRUE(f.frame(QStringLiteral("fraArrow")).visible());
+        pointer.moveTo(frame, QPoint(3, 40));
+        EXPECT_EQ(frame.height(), k.unfolded);
+        pointer.moveTo(f.label(StatName(5), 0));
+        EXPECT_EQ(frame.height(), 1695);
         f.button(QStringLiteral("cmdCancel")).click();
         kit::Wait::pumpPending();
         QDir(file(QStringLiteral("stats"))).removeRecursively();
