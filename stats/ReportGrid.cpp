@@ -53,10 +53,8 @@ QString TitleLineName(int block) {
 }
 
 void AddReportGridDesign(kit::Form& f) {
-    kit::Frame& grid = f.addFrame(kGrid)
-                           .at(0, 0, f.scaleWidth(), f.scaleHeight())
-                           .back(kBlack)
-                           .setBorderStyle(0);
+    kit::Frame& grid =
+        f.addFrame(kGrid).at(0, 0, f.scaleWidth(), f.scaleHeight()).back(kBlack).setBorderStyle(0);
     grid.zOrder(1);
     grid.widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int g = 0; g < kTitleArrays; ++g) {

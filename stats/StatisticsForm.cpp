@@ -106,7 +106,7 @@ void frmStatistics::buildSeasonFrame() {
     // the frame's own caption, and reaching the month plate, so the edge stops short of
     // the text on the left and leaves no stub before the plate.
     addLabel(QStringLiteral("labSeason"), -1, &season)
-        .at(1830, 0, kMonthLeft - 1830, season.captionRect().height() * 15.0)
+        .at(1830, 0, kMonthLeft - 1830, season.captionRect().height() * season.unitsPerPixel())
         .text(QStringLiteral("Season Starts:"))
         .fore(kWhite)
         .back(kBlack)

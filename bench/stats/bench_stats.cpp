@@ -170,9 +170,8 @@ int main(int argc, char** argv) {
               return click.on(QString::fromLatin1(forward ? "cmdPrevious" : "cmdNext"));
           }));
     for (int g = 1; g <= 7; ++g) {
-        const QByteArray what = QStringLiteral("click Go, '01 to %1, painted")
-                                    .arg(games.list(g % 7))
-                                    .toUtf8();
+        const QByteArray what =
+            QStringLiteral("click Go, '01 to %1, painted").arg(games.list(g % 7)).toUtf8();
         print(what.constData(), measured(rounds, [&] {
                   games.setListIndex(0);
                   click.on(QStringLiteral("cmdGo"));

@@ -377,11 +377,12 @@ TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnT
         pointer.moveTo(archive);
         pointer.click();
         EXPECT_EQ(archive.value(), 1);
-        EXPECT_EQ(f.GetSeasonSelection(), QStringLiteral("S") + QString(last, QLatin1Char('0')) +
-                                              QStringLiteral("1"));
+        EXPECT_EQ(f.GetSeasonSelection(),
+                  QStringLiteral("S") + QString(last, QLatin1Char('0')) + QStringLiteral("1"));
         pointer.moveTo(f.label(QStringLiteral("labAll")));
         pointer.click();
-        EXPECT_EQ(f.GetSeasonSelection(), QStringLiteral("S") + QString(last + 1, QLatin1Char('1')));
+        EXPECT_EQ(f.GetSeasonSelection(),
+                  QStringLiteral("S") + QString(last + 1, QLatin1Char('1')));
         EXPECT_EQ(frame.height(), k.unfolded);
 
         // Off the frame, over the form's own ground, it folds and the arrow comes back;
