@@ -329,11 +329,17 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(event);
+            QPointer<QWidget> target(widget_);
             if (onMouseMove)
                 onMouseMove(mouseButton(me->buttons()), shiftState(me->modifiers()),
                             me->position().x() * unitsPerPixel(),
                             me->position().y() * unitsPerPixel());
-            return false;
+            // The move is this control's own: its widget gets it, and it goes no further.
+            // Handed on, it would reach the control's frame or form as a move over them,
+            // which a form reads as the mouse having left its controls.
+            if (target && !silenced_) deliverToWidget(target, event);
+            event->accept();
+            return true;
         }
         case QEvent::FocusIn:
             if (onGotFocus) onGotFocus();

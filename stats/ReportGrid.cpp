@@ -1,5 +1,7 @@
 #include "stats/ReportGrid.h"
 
+#include <QWidget>
+
 #include "platform/Kit.h"
 
 namespace {
@@ -20,6 +22,7 @@ constexpr GameTag kGameTags[kTitleArrays] = {
     {"stats/tag_practice", 7800, 9720, 2025, 510},
 };
 
+const QString kGrid = QStringLiteral("fraReport");
 const QString kName = QStringLiteral("labName");
 const QString kNameLine = QStringLiteral("LineName");
 const QString kTag = QStringLiteral("imgGameTag");
@@ -49,21 +52,25 @@ QString TitleLineName(int block) {
 }
 
 void AddReportGridDesign(kit::Form& f) {
+    kit::Frame& grid =
+        f.addFrame(kGrid).at(0, 0, f.scaleWidth(), f.scaleHeight()).back(kBlack).setBorderStyle(0);
+    grid.zOrder(1);
+    grid.widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int g = 0; g < kTitleArrays; ++g) {
         const GameTag& t = kGameTags[g];
-        f.addImage(kTag, g)
+        f.addImage(kTag, g, &grid)
             .at(t.left, t.top, t.width, t.height)
             .setStretch(true)
             .setPicture(QString::fromLatin1(t.picture))
             .show(false);
     }
-    figureLabel(f.addLabel(kName, 0), 1455, 255, kFigureFont, false).setShrinkToFit(true);
-    f.addLine(kNameLine, 0).setBorderColor(kWhite).setBorderWidth(1).show(false);
+    figureLabel(f.addLabel(kName, 0, &grid), 1455, 255, kFigureFont, false).setShrinkToFit(true);
+    f.addLine(kNameLine, 0, &grid).setBorderColor(kWhite).setBorderWidth(1).show(false);
     for (int c = 0; c < kGridColumns; ++c)
-        figureLabel(f.addLabel(StatName(c), 0), 1080, 255, kFigureFont, false);
+        figureLabel(f.addLabel(StatName(c), 0, &grid), 1080, 255, kFigureFont, false);
     for (int g = 0; g < kTitleArrays; ++g) {
-        figureLabel(f.addLabel(TitleName(g), 0), 1080, 270, kTitleFont, true);
-        f.addLine(TitleLineName(g), 0).setBorderColor(kWhite).setBorderWidth(2).show(false);
+        figureLabel(f.addLabel(TitleName(g), 0, &grid), 1080, 270, kTitleFont, true);
+        f.addLine(TitleLineName(g), 0, &grid).setBorderColor(kWhite).setBorderWidth(2).show(false);
     }
 }
 
@@ -94,6 +101,14 @@ void HideReportControls(kit::Form& f) {
         f.line(kNameLine, r).setVisible(false);
         for (int c = 0; c < kGridColumns; ++c) f.label(StatName(c), r).setVisible(false);
     }
+}
+
+ReportRedraw::ReportRedraw(kit::Form& f) : grid_(f.frame(kGrid)) {
+    grid_.setVisible(false);
+}
+
+ReportRedraw::~ReportRedraw() {
+    grid_.setVisible(true);
 }
 
 void ShowLineAt(kit::Line& line, double x1, double x2, double y) {

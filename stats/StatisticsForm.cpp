@@ -24,6 +24,7 @@ constexpr kit::BgrColor kYellow = 0x00FFFF;
 constexpr double kWidth = 18000, kHeight = 11415;
 constexpr double kSeasonFrameHeight = 1680, kFoldedHeight = 1695;
 constexpr double kBoxWidth = 1095, kBoxHeight = 330;
+constexpr double kMonthLeft = 3120;
 
 const QString kArial = QStringLiteral("Arial");
 
@@ -101,11 +102,15 @@ void frmStatistics::buildSeasonFrame() {
         .fore(kWhite)
         .back(kBlack)
         .show(false);
+    // "Season Starts:" stands on the frame's top edge as a second caption: on the line of
+    // the frame's own caption, and reaching the month plate, so the edge stops short of
+    // the text on the left and leaves no stub before the plate.
     addLabel(QStringLiteral("labSeason"), -1, &season)
-        .at(1830, 30, 1260, 240)
+        .at(1830, 0, kMonthLeft - 1830, season.captionRect().height() * season.unitsPerPixel())
         .text(QStringLiteral("Season Starts:"))
         .fore(kWhite)
-        .back(kBlack);
+        .back(kBlack)
+        .align(kit::AlignCenter);
     auto plate = [this, &season](const char* name, const char* caption, double left, double top,
                                  double width, double height) -> kit::Label& {
         kit::Label& l = addLabel(QString::fromLatin1(name), -1, &season)
@@ -117,7 +122,7 @@ void frmStatistics::buildSeasonFrame() {
         l.setBorderStyle(1);
         return l;
     };
-    plate("labMonth", "", 3120, 15, 495, 240).onClick = [this] { labMonth_Click(); };
+    plate("labMonth", "", kMonthLeft, 15, 495, 240).onClick = [this] { labMonth_Click(); };
     plate("labClear", "CLEAR", 960, 1320, 735, 255).onClick = [this] { labClear_Click(); };
     plate("labAll", "ALL", 2040, 1320, 735, 255).onClick = [this] { labAll_Click(); };
 
@@ -266,6 +271,7 @@ void frmStatistics::ApplySeasonSelection() {
 }
 
 void frmStatistics::redraw() {
+    const ReportRedraw outOfSight(*this);
     HideReportControls(*this);
     data_.SumSelectedSeasons(tickedSeasons());
     kit::ComboBox& gameBox = comboBox(QStringLiteral("cmbGame"));

@@ -1,11 +1,15 @@
 // Builds a statistics folder of 100 players over 10 seasons and times what the statistics
 // screen does with it: reading every file, combining the seasons, opening the screen, and
-// drawing each report (hide, sum, fill, paint). Prints the median and the slowest round.
+// what the player waits for at every report or page he asks for: from his click on Go,
+// Next or Previous, sent through the window, to the new rows painted in it. Prints the
+// median and the slowest round.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,18 +63,67 @@ struct Figure {
     double median = 0, slowest = 0;
 };
 
-Figure time(int rounds, const std::function<void()>& work) {
+// Takes the milliseconds each round of `work` returns: it measures only part of itself.
+Figure measured(int rounds, const std::function<double()>& work) {
     std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
+    for (int i = 0; i < rounds; ++i) ms.push_back(work());
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back()};
 }
+Figure time(int rounds, const std::function<void()>& work) {
+    return measured(rounds, [&work] {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        return clock.nsecsElapsed() / 1e6;
+    });
+}
+
+// Clicks a button of the form as a player does, with a press and a release sent to the
+// window at the button's centre, and waits until the window has painted what the click
+// changed. Returns the milliseconds from the press to the end of that paint.
+class ClickThroughWindow : public QObject {
+public:
+    explicit ClickThroughWindow(kit::Form& f) : form_(f), window_(f.window()) {
+        window_->installEventFilter(this);
+        pump();
+    }
+    double on(const QString& button) {
+        QWidget* target = form_.button(button).widget();
+        const QPoint at = target->mapTo(window_, target->rect().center());
+        QWindow* handle = window_->windowHandle();
+        QTest::mouseMove(handle, at);
+        pump();
+        painted_ = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+        // The paint of the window comes first and its controls' after it, in the same
+        // pass: the pass has ended once the events that held it are processed.
+        while (!painted_) {
+            if (clock.elapsed() > 2000) {
+                std::fprintf(stderr, "no paint after clicking %s\n", qPrintable(button));
+                std::exit(1);
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        return clock.nsecsElapsed() / 1e6;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == window_ && e->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+private:
+    static void pump() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    kit::Form& form_;
+    QWidget* window_;
+    bool painted_ = false;
+};
 
 void print(const char* what, const Figure& f) {
     std::printf("%-44s median %7.2f ms   slowest %7.2f ms\n", what, f.median, f.slowest);
@@ -107,21 +160,40 @@ int main(int argc, char** argv) {
           }));
 
     frmStatistics& f = kit::Forms::get<frmStatistics>();
-    auto redraw = [&f] {
-        f.button(QStringLiteral("cmdGo")).click();
-        f.window()->repaint();
-    };
+    ClickThroughWindow click(f);
     f.optionButton(QStringLiteral("optGame")).setValue(true);
-    for (int g = 0; g < 7; ++g) {
-        f.comboBox(QStringLiteral("cmbGame")).setListIndex(g);
-        const QByteArray what = QStringLiteral("draw report by game: %1")
-                                    .arg(f.comboBox(QStringLiteral("cmbGame")).text())
-                                    .toUtf8();
-        print(what.constData(), time(rounds, redraw));
+    kit::ComboBox& games = f.comboBox(QStringLiteral("cmbGame"));
+    games.setListIndex(0);
+    click.on(QStringLiteral("cmdGo"));
+    print("click Next / Previous to page painted", measured(rounds, [&, forward = true]() mutable {
+              forward = !forward;
+              return click.on(QString::fromLatin1(forward ? "cmdPrevious" : "cmdNext"));
+          }));
+    for (int g = 1; g <= 7; ++g) {
+        const QByteArray what =
+            QStringLiteral("click Go, '01 to %1, painted").arg(games.list(g % 7)).toUtf8();
+        print(what.constData(), measured(rounds, [&] {
+                  games.setListIndex(0);
+                  click.on(QStringLiteral("cmdGo"));
+                  games.setListIndex(g % 7);
+                  return click.on(QStringLiteral("cmdGo"));
+              }));
     }
-    f.optionButton(QStringLiteral("optPlayer")).setValue(true);
     f.comboBox(QStringLiteral("cmbPlayer")).setText(QStringLiteral("Player 42"));
-    print("draw report by player", time(rounds, redraw));
+    print("click Go, by game to by player, painted", measured(rounds, [&] {
+              f.optionButton(QStringLiteral("optGame")).setValue(true);
+              click.on(QStringLiteral("cmdGo"));
+              f.optionButton(QStringLiteral("optPlayer")).setValue(true);
+              return click.on(QStringLiteral("cmdGo"));
+          }));
+    print("click Go, by player to by game, painted", measured(rounds, [&] {
+              f.optionButton(QStringLiteral("optPlayer")).setValue(true);
+              click.on(QStringLiteral("cmdGo"));
+              f.optionButton(QStringLiteral("optGame")).setValue(true);
+              return click.on(QStringLiteral("cmdGo"));
+          }));
+    std::printf("(%s; a click whose rows are not painted within 2 s stops the bench)\n",
+                qPrintable(QGuiApplication::platformName()));
     kit::Forms::destroyAll();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The statistics screen at the test board: opening, settings, both reports, pages, the
 // season frame and the way back to the options hub.
+#include <QDir>
 #include <QFontMetrics>
 #include <QtTest/QTest>
 
@@ -182,6 +183,7 @@ TEST_F(StatisticsScreen, PagesOfTheGameReportTurnWithinTheirCount) {
     f.button(QStringLiteral("cmdNext")).click();
     EXPECT_EQ(f.label(QStringLiteral("labSheet")).caption(), QStringLiteral("PAGE 2 OF 2"));
     EXPECT_EQ(shownNames(), QStringList({"P25", "P26", "P27", "P28", "P29"}));
+    testenv::saveScreenshot("STATS_SCREENSHOTS", f, QStringLiteral("game_report_page_2"));
     f.button(QStringLiteral("cmdNext")).click();
     EXPECT_EQ(f.StatsPage(), 2);
 
@@ -318,21 +320,84 @@ TEST_F(StatisticsScreen, ANewStartMonthIsKeptOnlyWhenConfirmed) {
     EXPECT_EQ(G.StatSettings[1].toText(), QStringLiteral("Sep"));
 }
 
-TEST_F(StatisticsScreen, TwelveSeasonsFillFourRowsAndTheFrameUnfoldsUnderTheMouse) {
-    roster({"Ann"});
-    for (int y = 2015; y < 2026; ++y) season(QString::number(y));
-    frmStatistics& f = open();
-    EXPECT_EQ(f.checkBox(QStringLiteral("chkSeason"), 11).top(), 255 + 360 * 3);
-    EXPECT_EQ(f.checkBox(QStringLiteral("chkSeason"), 11).left(), 120 + 1200 * 2);
-    EXPECT_EQ(f.label(QStringLiteral("labAll")).top(), 1695);
-    EXPECT_EQ(f.label(QStringLiteral("labClear")).top(), 1695);
-    EXPECT_TRUE(f.frame(QStringLiteral("fraArrow")).visible());
-    f.fraSeason_MouseMove();
-    EXPECT_EQ(f.frame(QStringLiteral("fraSeason")).height(), 2275);
-    EXPECT_FALSE(f.frame(QStringLiteral("fraArrow")).visible());
-    f.Form_MouseMove(0, 0, 10000, 5000);
-    EXPECT_EQ(f.frame(QStringLiteral("fraSeason")).height(), 1695);
-    EXPECT_TRUE(f.frame(QStringLiteral("fraArrow")).visible());
+// The pointer moves and clicks as a player's do: sent to the screen's window at a point of
+// one of its controls, and delivered to whatever lies under that point.
+class PointerOnScreen {
+public:
+    explicit PointerOnScreen(kit::Form& f) : window_(f.window()) {}
+    void moveTo(const kit::Control& c, QPoint inside) {
+        at_ = c.widget()->mapTo(window_, inside);
+        QTest::mouseMove(window_->windowHandle(), at_);
+        kit::Wait::pumpPending();
+    }
+    void moveTo(const kit::Control& c) { moveTo(c, c.widget()->rect().center()); }
+    void click() {
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at_);
+        kit::Wait::pumpPending();
+    }
+
+private:
+    QWidget* window_;
+    QPoint at_;
+};
+
+TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnTheForm) {
+    struct Case {
+        int seasonFolders;
+        double allTop, unfolded;
+    };
+    // Boxes: the folders and "Archive". Ten or more need more rows than the frame shows.
+    for (const Case& k : {Case{11, 1695, 2275}, Case{12, 2055, 2385}}) {
+        SCOPED_TRACE(k.seasonFolders);
+        roster({"Ann"});
+        G.StatSettings[6] = Value(QStringLiteral("S"));
+        for (int y = 0; y < k.seasonFolders; ++y) season(QString::number(2000 + y));
+        frmStatistics& f = open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+        const int last = k.seasonFolders;
+        kit::Frame& frame = f.frame(QStringLiteral("fraSeason"));
+        kit::CheckBox& archive = f.checkBox(QStringLiteral("chkSeason"), last);
+        EXPECT_EQ(archive.caption(), QStringLiteral("Archive"));
+        EXPECT_EQ(archive.top(), 255 + 360 * (last / 3));
+        EXPECT_EQ(archive.left(), 120 + 1200 * (last % 3));
+        EXPECT_EQ(f.label(QStringLiteral("labAll")).top(), k.allTop);
+        EXPECT_EQ(f.label(QStringLiteral("labClear")).top(), k.allTop);
+        EXPECT_EQ(frame.height(), 1680);
+        EXPECT_TRUE(f.frame(QStringLiteral("fraArrow")).visible());
+        testenv::saveScreenshot("STATS_SCREENSHOTS", f, QStringLiteral("season_folded"));
+
+        PointerOnScreen pointer(f);
+        pointer.moveTo(frame, QPoint(3, 40));  // the frame's own ground, left of the boxes
+        EXPECT_EQ(frame.height(), k.unfolded);
+        EXPECT_FALSE(f.frame(QStringLiteral("fraArrow")).visible());
+        testenv::saveScreenshot("STATS_SCREENSHOTS", f, QStringLiteral("season_unfolded"));
+        // Over the lowest box and ALL, which only the unfolded frame shows, it stays
+        // unfolded, and they take the player's clicks.
+        pointer.moveTo(frame, QPoint(3, frame.widget()->height() - 4));
+        pointer.moveTo(archive);
+        pointer.click();
+        EXPECT_EQ(archive.value(), 1);
+        EXPECT_EQ(f.GetSeasonSelection(),
+                  QStringLiteral("S") + QString(last, QLatin1Char('0')) + QStringLiteral("1"));
+        pointer.moveTo(f.label(QStringLiteral("labAll")));
+        pointer.click();
+        EXPECT_EQ(f.GetSeasonSelection(),
+                  QStringLiteral("S") + QString(last + 1, QLatin1Char('1')));
+        EXPECT_EQ(frame.height(), k.unfolded);
+
+        // Off the frame, over the form's own ground, it folds and the arrow comes back;
+        // the report's figures are the form's ground too.
+        pointer.moveTo(frame, QPoint(frame.widget()->width() + 40, 20));
+        EXPECT_EQ(frame.height(), 1695);
+        EXPECT_TRUE(f.frame(QStringLiteral("fraArrow")).visible());
+        pointer.moveTo(frame, QPoint(3, 40));
+        EXPECT_EQ(frame.height(), k.unfolded);
+        pointer.moveTo(f.label(StatName(5), 0));
+        EXPECT_EQ(frame.height(), 1695);
+        f.button(QStringLiteral("cmdCancel")).click();
+        kit::Wait::pumpPending();
+        QDir(file(QStringLiteral("stats"))).removeRecursively();
+    }
 }
 
 TEST_F(StatisticsScreen, ADamagedFileIsNamedOnTheScreenAndCountsForNobody) {

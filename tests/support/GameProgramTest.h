@@ -43,13 +43,4 @@ protected:
     }
 };
 
-// With the folder named by the environment variable `folderVariable` set, saves the form as
-// it stands there as `name`.png.
-inline void saveScreenshot(const char* folderVariable, kit::Form& form, const QString& name) {
-    const QString dir = qEnvironmentVariable(folderVariable);
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 }  // namespace testenv
