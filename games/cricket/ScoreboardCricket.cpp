@@ -12,14 +12,9 @@
 #include "shell/MenuBar.h"
 
 using namespace cricketboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kDarkGrey = 0x404040;
 constexpr kit::BgrColor kCounted = 0xC000;
 constexpr kit::BgrColor kNotCounted = 0xC0;
 constexpr double kU = 795;

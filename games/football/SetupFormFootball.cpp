@@ -6,9 +6,9 @@
 #include "platform/Kit.h"
 #include "shell/DialogForms.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kRightColumn = 3840;
 constexpr double kTeamRowTop = 3840;
 constexpr double kNameRowTop = 4320;

@@ -13,15 +13,9 @@
 #include "shell/ScoreboardFamily.h"
 
 using namespace huntboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kGreen = 0x00FF00;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-
 QString number(int v) {
     return QString::number(v);
 }

@@ -4,13 +4,10 @@
 
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 constexpr kit::BgrColor kBoard = 0x004000;
-constexpr kit::BgrColor kPanel = 0x202020;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
 const QString kSerif = QStringLiteral("Times New Roman");
 
 constexpr PlayerPanelLayout kPanels = {3160, 2100, 420, 11460, {330, 2970, 5610, 8250},

@@ -5,16 +5,10 @@
 
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 constexpr kit::BgrColor kBoard = 0xC0C000;
-constexpr kit::BgrColor kPanel = 0x202020;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kOrange = 0x0080FF;
-constexpr kit::BgrColor kRed = 0x0000FF;
 const QString kSerif = QStringLiteral("Times New Roman");
 const QString kSans = QStringLiteral("Arial");
 

@@ -3,15 +3,11 @@
 #include "core/GameState.h"
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 constexpr kit::BgrColor kBoard = 0x400040;
-constexpr kit::BgrColor kPanel = 0x202020;
 constexpr kit::BgrColor kListGrey = 0x404040;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kOrange = 0x0080FF;
-constexpr kit::BgrColor kBlue = 0xFF0000;
 const QString kSerif = QStringLiteral("Times New Roman");
 const QString kArial = QStringLiteral("Arial");
 

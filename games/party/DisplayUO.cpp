@@ -5,15 +5,10 @@
 #include "core/GameState.h"
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 constexpr kit::BgrColor kBoard = 0x004040;
-constexpr kit::BgrColor kPanel = 0x202020;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kOrange = 0x0080FF;
-constexpr kit::BgrColor kGreen = 0x00FF00;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
 const QString kSerif = QStringLiteral("Times New Roman");
 
 constexpr PlayerPanelLayout kPanels = {3405, 2145, 360, 11370, {195, 2835, 5475, 8115},

@@ -15,12 +15,9 @@
 #include "shell/MenuBar.h"
 #include "shell/ScoreboardFamily.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr int kPauseAfterTurn = 2;
 constexpr int kPauseAfterFigures = 5;
 

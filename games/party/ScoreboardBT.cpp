@@ -14,14 +14,9 @@
 #include "shell/ScoreboardFamily.h"
 
 using namespace bermuda;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-
 int roundTarget() {
     const int r = G.RoundNumber;
     return r >= 0 && r <= G.NumberMap.upper() ? G.NumberMap[r] : 0;

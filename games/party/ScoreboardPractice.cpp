@@ -18,18 +18,10 @@
 #include "shell/MenuBar.h"
 #include "shell/ScoreboardFamily.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
 constexpr kit::BgrColor kListGrey = 0x404040;
-constexpr kit::BgrColor kGreen = 0x00FF00;
-constexpr kit::BgrColor kRed = 0x0000FF;
-constexpr kit::BgrColor kLightGreen = 0x80FF80;
-constexpr kit::BgrColor kLightRed = 0x8080FF;
 constexpr double kNamePoints = 27.75;
 
 QString name(const char* n) {

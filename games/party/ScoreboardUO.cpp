@@ -12,14 +12,9 @@
 #include "shell/MenuBar.h"
 #include "shell/ScoreboardFamily.h"
 
-namespace {
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kRed = 0x0000FF;
-constexpr kit::BgrColor kDarkRed = 0x0000C0;
+using namespace kit::palette;
 
+namespace {
 QString lifeMarker(int k) {
     return QStringLiteral("shpLife%1").arg(k);
 }

@@ -6,13 +6,9 @@
 #include "games/party/ScoreboardUO.h"
 #include "platform/Kit.h"
 
-namespace {
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kGreen = 0x00FF00;
+using namespace kit::palette;
 
+namespace {
 QString target(int p) {
     return QString::number(std::lround(G.PlayerScore[p]));
 }

@@ -10,10 +10,9 @@
 
 namespace x01 {
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kRed = 0x0000FF;
+using namespace kit::palette;
 
+namespace {
 // The scoreboard for one animation; a game wait that finds it gone ends the game.
 frmDisplay01& board() {
     frmDisplay01* d = Display01();

@@ -15,13 +15,9 @@
 #include "shell/GameOver.h"
 #include "shell/MenuBar.h"
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kIdleScore = 0xC0C0C0;
-constexpr kit::BgrColor kIdleName = 0x808080;
-constexpr kit::BgrColor kThrowerScore = 0x00FFFF;
-constexpr kit::BgrColor kThrowerName = 0x00C0C0;
+using namespace kit::palette;
 
+namespace {
 frmDisplay01& display() {
     frmDisplay01* d = Display01();
     if (!d) throw kit::GameAbandoned{};
