@@ -36,6 +36,15 @@ protected:
         G.PromptWidth = kPromptPanelWidth;
         G.PromptHeight = kPromptPanelHeight;
     }
+    // Each row of a table starts as a test does: fresh game state, no forms, no key held,
+    // the board loaded, no sound played.
+    void startCase() {
+        resetGameState();
+        kit::Forms::destroyAll();
+        kit::HeldKeys::clear();
+        setUpBoard();
+        sounds().clear();
+    }
     int played(const char* file) {
         int n = 0;
         for (const auto& p : sounds().played) n += p.file == file;
@@ -110,9 +119,7 @@ TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {
     kit::Clock::setTimeScale(10);  // a check long enough to press the key into
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetGameState();
-        setUpBoard();
-        sounds().clear();
+        startCase();
         kit::BgrColor first = 0, second = 0;
         QString title, shown;
         KeyScript script({
@@ -167,11 +174,7 @@ TEST_F(DartWait, AKeyHeldFromBeforeTheCheckIsStuckUntilItComesUp) {
     kit::Clock::setTimeScale(10);  // ticks far apart from the key's repeats
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetGameState();
-        kit::Forms::destroyAll();
-        kit::HeldKeys::clear();
-        setUpBoard();
-        sounds().clear();
+        startCase();
         G.NumPlayers = 2;
         G.PlayerName[2] = QStringLiteral("Bob");
 
@@ -231,11 +234,7 @@ TEST_F(DartWait, TheKeyOfTheLastDartHeldOnIsStuckOnceItRepeats) {
     kit::Clock::setTimeScale(10);  // a check of 50 ms, over before the key repeats
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetGameState();
-        kit::Forms::destroyAll();
-        kit::HeldKeys::clear();
-        setUpBoard();
-        sounds().clear();
+        startCase();
 
         G.DartNumber = 1;
         KeyScript first({onThrowPrompt([] { TestBoard::keyDown(kS12); })});
@@ -308,9 +307,7 @@ TEST_F(DartWait, TheTurnIsAnnouncedOnceOnItsFirstDart) {
                           {"Hunter", 3, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gameId) + " dart " + std::to_string(c.dart));
-        resetGameState();
-        setUpBoard();
-        sounds().clear();
+        startCase();
         G.GameId = QString::fromLatin1(c.gameId);
         G.DartNumber = std::int16_t(c.dart);
         // An unknown key starts the dart again: a new check and prompt, no new announcement.
@@ -337,10 +334,7 @@ TEST_F(DartWait, SimulatedPlayersThrowWithoutAPrompt) {
                           {"GHOST", "01", false},     {"blind", "Cricket", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " in " + c.gameId);
-        resetGameState();
-        setUpBoard();
-        kit::Forms::destroyAll();
-        sounds().clear();
+        startCase();
         G.PlayerName[1] = QString::fromLatin1(c.name);
         G.GameId = QString::fromLatin1(c.gameId);
         KeyScript script(c.atTheBoard ? std::vector<KeyScript::Step>{tapAtPrompt(kS01)}

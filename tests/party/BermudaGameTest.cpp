@@ -238,17 +238,12 @@ TEST_F(BermudaGame, LeavingDuringTheCrashEndsTheGameCleanly) {
     BoardRobot robot(BoardRobot::keys({key::Skip}));
     bool left = false;
     robot.watch = [&] {
-        if (left || !board() || !board()->image(QStringLiteral("imgP38"), 8).visible()) return;
-        left = true;
-        kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
+        leaveOnceWhen(left, board() && board()->image(QStringLiteral("imgP38"), 8).visible());
     };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
     EXPECT_TRUE(left);
-    kit::Wait::pumpPending();
-    EXPECT_TRUE(setup().visible());
-    EXPECT_EQ(board(), nullptr);
-    EXPECT_EQ(gameOver(), nullptr);
+    expectBackAtSetUp<frmDisplayBT>(setup());
     EXPECT_FALSE(hasStatsFile(QStringLiteral("Alice")));
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), QStringLiteral("Alice"));
 }

@@ -15,6 +15,7 @@
 #include "shell/GameOver.h"
 #include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
+#include "shell/MenuBar.h"
 #include "shell/Startup.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
@@ -53,6 +54,23 @@ protected:
             f.comboBox(QStringLiteral("cmbName"), i + 1).setText(names[i]);
     }
     bool hasStatsFile(const QString& name) { return QFile::exists(StatsFile(name, G.StatsSeason)); }
+
+    // A robot's watch: leaves the game from the menu bar the first time `now` holds, and
+    // records that it did.
+    static void leaveOnceWhen(bool& left, bool now) {
+        if (left || !now) return;
+        left = true;
+        kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
+    }
+    // After leaving from the menu bar: the set-up form is back, with no board and no
+    // game-over box.
+    template <class Board>
+    static void expectBackAtSetUp(kit::Form& setup) {
+        kit::Wait::pumpPending();
+        EXPECT_TRUE(setup.visible());
+        EXPECT_EQ(kit::Forms::find<Board>(), nullptr);
+        EXPECT_EQ(gameOver(), nullptr);
+    }
 };
 
 }  // namespace party_test

@@ -184,18 +184,11 @@ TEST_F(ClockGame, LeavingDuringThePauseAfterATurnEndsTheGameCleanly) {
     setConfirmDialog([] { G.DialogResult = true; });
     BoardRobot robot(BoardRobot::keys({key::Skip}));
     bool left = false;
-    robot.watch = [&] {
-        if (left || !kit::Forms::find<frmStats>()) return;
-        left = true;
-        kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
-    };
+    robot.watch = [&] { leaveOnceWhen(left, kit::Forms::find<frmStats>() != nullptr); };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
     EXPECT_TRUE(left);
-    kit::Wait::pumpPending();
-    EXPECT_TRUE(setup().visible());
-    EXPECT_EQ(board(), nullptr);
-    EXPECT_EQ(gameOver(), nullptr);
+    expectBackAtSetUp<frmDisplayClock>(setup());
 }
 
 }  // namespace
