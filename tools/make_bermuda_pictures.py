@@ -12,15 +12,12 @@ Run from anywhere: python3 tools/make_bermuda_pictures.py
 """
 
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, line, path, polygon, rect, svg, text
+from svgkit import BLACK, SERIF, WHITE, circle, line, path, polygon, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "party")
+OUT_DIR = svgkit.out_dir("party")
 
-SERIF = "DejaVu Serif"
 SKY = "#103858"
 SEA = "#0a4f7a"
 SEA_DARK = "#063a5c"

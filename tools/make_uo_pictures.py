@@ -9,17 +9,12 @@ twips / 15); the controls stretch them.
 Run from anywhere: python3 tools/make_uo_pictures.py
 """
 
-import os
-
 import svgkit
-from svgkit import BLACK, WHITE, circle, line, polygon, rect, svg, text
+from svgkit import (BLACK, ORANGE, SERIF, WHITE, YELLOW, circle, line, polygon, rect, svg,
+                    text)
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "party")
+OUT_DIR = svgkit.out_dir("party")
 
-SERIF = "DejaVu Serif"
-YELLOW = "#ffff00"
-ORANGE = "#ff8000"
 RED = "#ff2020"
 GREEN = "#20e020"
 PANEL = "#202020"
