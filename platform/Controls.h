@@ -308,8 +308,9 @@ private:
     int borderStyle_ = 1;
 };
 
-// A form timer: ticks every Interval milliseconds of program time while enabled. Like the
-// platform timer it stands in for, it never ticks faster than every 15.6 ms.
+// A form timer: ticks every Interval milliseconds of program time while enabled, and never
+// faster than every 15.6 ms, so the animations' 1 ms and 10 ms timers keep the durations
+// the game rules give them.
 class Timer : public ControlOf<Timer> {
 public:
     static constexpr double kFloorMs = 15.625;

@@ -50,7 +50,7 @@ QString TitleLineName(int block) {
     return QStringLiteral("LineTitle%1").arg(block);
 }
 
-void AddReportGridDesign(kit::Form& f) {
+void AddReportGridControls(kit::Form& f) {
     for (int g = 0; g < kTitleArrays; ++g) {
         const GameTag& t = kGameTags[g];
         f.addImage(kTag, g)
@@ -103,10 +103,10 @@ void ShowLineAt(kit::Line& line, double x1, double x2, double y) {
     line.setVisible(true);
 }
 
-void CaptionToFit(kit::Label& label, const QString& caption, double designedSize) {
+void CaptionToFit(kit::Label& label, const QString& caption, double defaultSize) {
     const int room = label.toPixels(label.width()) - 2;
     kit::FontSpec font = label.font();
-    font.size = designedSize;
+    font.size = defaultSize;
     while (font.size > 6.0 && QFontMetrics(kit::toQFont(font)).horizontalAdvance(caption) > room)
         font.size -= 0.75;
     if (font.size != label.font().size) label.setFontSize(font.size);

@@ -5,8 +5,8 @@
 #include "platform/Form.h"
 
 // The report grid of the statistics screen, shared by both reports: element 0 of each
-// array is part of the screen's design, the others are copies made once per opening and
-// afterwards only moved, captioned, shown and hidden.
+// array is one of the screen's own controls, the others are copies made once per opening
+// and afterwards only moved, captioned, shown and hidden.
 //   labName(0..24), LineName(0..24)      a row's name and the line under it
 //   labStat0..labStat14 (0..24)           labStat<c>(r): column c of row r
 //   labTitle0..labTitle6, LineTitle0..6   (0..14) column titles and their lines
@@ -19,8 +19,8 @@ QString StatName(int column);      // "labStat<c>"
 QString TitleName(int block);      // "labTitle<g>"
 QString TitleLineName(int block);  // "LineTitle<g>"
 
-// Adds the element 0 of every array and the seven title pictures to the screen's design.
-void AddReportGridDesign(kit::Form& f);
+// Adds the element 0 of every array and the seven title pictures to the screen.
+void AddReportGridControls(kit::Form& f);
 // Copies element 0 into the rest of every array.
 void CreateReportControls(kit::Form& f);
 // Hides the whole grid; the page label and buttons are left as they are.
@@ -32,5 +32,6 @@ inline void PlaceAt(kit::Control& c, double left, double top) {
 }
 // Places a horizontal line at `y` from `x1` to `x2` and shows it.
 void ShowLineAt(kit::Line& line, double x1, double x2, double y);
-// Captions a label at its designed font size, or smaller when the caption would not fit.
-void CaptionToFit(kit::Label& label, const QString& caption, double designedSize);
+// Captions a label at the font size the form gives it, or smaller when the caption
+// would not fit.
+void CaptionToFit(kit::Label& label, const QString& caption, double defaultSize);

@@ -84,7 +84,7 @@ frmStatistics::frmStatistics() : Form(QString::fromLatin1(kName)) {
         .show(false)
         .setWordWrap(false);
 
-    AddReportGridDesign(*this);
+    AddReportGridControls(*this);
     // The season frame's edge stays whole where the LIST BY row meets it.
     frame(QStringLiteral("fraSeason")).zOrder(0);
 }

@@ -29,10 +29,10 @@ SetupFamilySpec footballSetupSpec() {
     s.gameTypeCaption = QStringLiteral("FIELD LENGTH");
     s.gameTypes = {QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("300"),
                    QStringLiteral("350")};
-    s.designGameType = QStringLiteral("250");
+    s.defaultGameType = QStringLiteral("250");
     s.gameTypeStyle = kit::ComboDropDown;
     s.counts = {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8")};
-    s.designCount = QStringLiteral("4");
+    s.defaultCount = QStringLiteral("4");
     s.correctTypedCount = true;
     s.countSetsNumPlayers = true;
     s.doubleBullBox = false;

@@ -10,7 +10,7 @@ namespace {
 constexpr int kStatFailedTurns = 5;
 constexpr int kStatOneUnderOver = 7;
 constexpr int kStatLastRound = 16;
-constexpr int16 kDesignLives = 3;
+constexpr int16 kDefaultLives = 3;
 
 int target(int p) {
     return int(std::lround(G.PlayerScore[p]));
@@ -28,7 +28,7 @@ int16 UnderOverStartTarget() {
 int16 UnderOverLivesFrom(const QString& text) {
     bool isNumber = false;
     const double n = kit::leadingNumber(text, &isNumber);
-    if (!isNumber) return kDesignLives;
+    if (!isNumber) return kDefaultLives;
     return std::clamp<int16>(kit::toInt16(n), 1, kMostLives);
 }
 

@@ -17,7 +17,7 @@ int16 UnderOverStartTarget();
 
 // The lives a game starts with from the text of the lives box: a number is rounded and
 // kept within 1..5 (the markers the scoreboard has; 0 or fewer lives would never let the
-// game end), and text that is no number gives the box's design value, 3.
+// game end), and text that is no number gives the box's default value, 3.
 int16 UnderOverLivesFrom(const QString& text);
 
 // The start of a game for every player slot 1..8: the start target (also in the round-1

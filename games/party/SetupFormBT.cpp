@@ -19,9 +19,9 @@ SetupFamilySpec frmGamesBT::familySpec() {
     s.helpTopic = QStringLiteral("Bermuda");
     s.gameTypeCaption = QStringLiteral("GAMETYPE");
     s.gameTypes = {kStandard, kRandomNumbers};
-    s.designGameType = kStandard;
+    s.defaultGameType = kStandard;
     for (int n = 1; n <= 8; ++n) s.counts << QString::number(n);
-    s.designCount = QStringLiteral("4");
+    s.defaultCount = QStringLiteral("4");
     s.doubleBullColour = 0x00FF00;
     s.colourDoubleBullOnLoad = true;
     s.namesOnLoad = NameSource::NextGameOrder;

@@ -12,10 +12,10 @@ SetupFamilySpec frmClockGames::familySpec() {
     s.gameTypeCaption = QStringLiteral("Select Game");
     s.gameTypes = {QStringLiteral("Regular"), QStringLiteral("Count Down"),
                    QStringLiteral("Random")};
-    s.designGameType = QStringLiteral("Regular");
+    s.defaultGameType = QStringLiteral("Regular");
     s.gameTypeStyle = kit::ComboDropDown;
     for (int n = 1; n <= 8; ++n) s.counts << QString::number(n);
-    s.designCount = QStringLiteral("4");
+    s.defaultCount = QStringLiteral("4");
     s.correctTypedCount = false;
     s.doubleBullBox = false;
     s.namesOnLoad = NameSource::PlayerNamesToEmpty;

@@ -19,9 +19,9 @@ SetupFamilySpec frmGamesPR::familySpec() {
     s.helpTopic = QStringLiteral("Practice");
     s.gameTypes = {QStringLiteral("Bulls-Eye"), QStringLiteral("1 Dart Out"),
                    QStringLiteral("Singles"), QStringLiteral("Random Out")};
-    s.designGameType = drill::Singles;
+    s.defaultGameType = drill::Singles;
     for (int n = 1; n <= 8; ++n) s.counts << QString::number(n);
-    s.designCount = QStringLiteral("1");
+    s.defaultCount = QStringLiteral("1");
     s.correctTypedCount = false;
     s.doubleBullColour = 0xFF00FF;
     s.namesOnLoad = NameSource::PlayerNames;
@@ -37,7 +37,7 @@ void frmGamesPR::readOptions() {
     kit::ComboBox& game = comboBox(QStringLiteral("cmbGame"));
     QString code = PracticeDrillCode(game.text());
     // A name with no drill behind it ("2 Dart Out", a typing slip) would start a game with
-    // no targets, no scoring and no last round: the box falls back to its design drill.
+    // no targets, no scoring and no last round: the box falls back to its default drill.
     if (!IsPracticeDrill(code)) {
         code = drill::Singles;
         game.setText(code);

@@ -19,9 +19,9 @@ SetupFamilySpec frmGamesUO::familySpec() {
     s.gameIndex = kUnderOver;
     s.helpTopic = QStringLiteral("UnderOver");
     s.gameTypes = {kUnders, kOvers};
-    s.designGameType = kUnders;
+    s.defaultGameType = kUnders;
     for (int n = 2; n <= 8; ++n) s.counts << QString::number(n);
-    s.designCount = QStringLiteral("4");
+    s.defaultCount = QStringLiteral("4");
     s.countSetsNumPlayers = true;
     s.doubleBullColour = 0x00FFFF;
     s.height = 8100;

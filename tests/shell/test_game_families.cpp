@@ -55,9 +55,9 @@ public:
         s.gameIndex = 4;
         s.helpTopic = QStringLiteral("UnderOver");
         s.gameTypes = {QStringLiteral("Unders"), QStringLiteral("Overs")};
-        s.designGameType = QStringLiteral("Unders");
+        s.defaultGameType = QStringLiteral("Unders");
         for (int n = 2; n <= 8; ++n) s.counts << QString::number(n);
-        s.designCount = QStringLiteral("4");
+        s.defaultCount = QStringLiteral("4");
         s.countSetsNumPlayers = true;
         s.doubleBullColour = 0xFFFF;
         s.namesOnLoad = s.namesAfterGame = NameSource::RankedNames;
