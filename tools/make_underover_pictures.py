@@ -6,7 +6,7 @@ dart still to come in a turn.
 Each picture is drawn at the size, in pixels, of the control that shows it (the control's
 twips / 15); the controls stretch them.
 
-Run from anywhere: python3 tools/make_uo_pictures.py
+Run from anywhere: python3 tools/make_underover_pictures.py
 """
 
 import svgkit
