@@ -54,7 +54,7 @@ enum class NameSource {
 struct SetupFamilySpec {
     QString name;          // form name, "frmGamesUO"
     QString caption;       // window caption
-    QString titlePicture;  // the title strip's picture ("party/uo_title"); "" none
+    QString titlePicture;  // the title strip's picture ("party/underover_title"); "" none
     int16 gameIndex = -1;  // defaults file number; -1: the form has no defaults file
     QString helpTopic;     // "" : the form has no help button
     QString gameTypeCaption = QStringLiteral("GAME TYPE");

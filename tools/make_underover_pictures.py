@@ -29,7 +29,7 @@ def title():
     body += text(w / 2, 42, 34, "UNDER / OVER", fill=YELLOW, family=SERIF, stroke=ORANGE,
                  stroke_width=1)
     body += line(56, 54, 372, 54, ORANGE, 2)
-    svgkit.write(OUT_DIR, "uo_title", svg(w, h, body))
+    svgkit.write(OUT_DIR, "underover_title", svg(w, h, body))
 
 
 def banner(name, word, colour, pointing_down):
@@ -52,7 +52,7 @@ def double_bull():
     body += circle(26, 34, 10, fill=RED, stroke=WHITE, width=1)
     body += text(72, 30, 15, "DOUBLE", fill=WHITE)
     body += text(72, 50, 15, "BULL", fill=RED)
-    svgkit.write(OUT_DIR, "uo_double_bull", svg(w, h, body))
+    svgkit.write(OUT_DIR, "underover_double_bull", svg(w, h, body))
 
 
 def dart():
@@ -66,13 +66,13 @@ def dart():
     body += rect(100, y - 3, 40, 6, fill="#e0e0e0")  # shaft
     body += polygon([(140, y), (190, y - 18), (180, y)], fill=RED)  # flights
     body += polygon([(140, y), (190, y + 18), (180, y)], fill=YELLOW)
-    svgkit.write(OUT_DIR, "uo_dart", svg(w, h, body))
+    svgkit.write(OUT_DIR, "underover_dart", svg(w, h, body))
 
 
 def main():
     title()
-    banner("uo_unders", "UNDERS", YELLOW, True)
-    banner("uo_overs", "OVERS", ORANGE, False)
+    banner("underover_unders", "UNDERS", YELLOW, True)
+    banner("underover_overs", "OVERS", ORANGE, False)
     double_bull()
     dart()
 

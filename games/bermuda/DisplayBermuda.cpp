@@ -52,12 +52,12 @@ frmDisplayBT::frmDisplayBT()
         addImage(QStringLiteral("imgWater"), w)
             .at(4920, 720, 5265, 3585)
             .setStretch(true)
-            .setPicture(QStringLiteral("party/bt_sea%1").arg(w))
+            .setPicture(QStringLiteral("party/bermuda_sea%1").arg(w))
             .show(false);
     for (int f = 0; f < kPlaneFrames; ++f) {
         kit::Image& plane = addImage(QStringLiteral("imgP38"), f)
                                 .setStretch(true)
-                                .setPicture(QStringLiteral("party/bt_plane%1").arg(f))
+                                .setPicture(QStringLiteral("party/bermuda_plane%1").arg(f))
                                 .show(false);
         placePlane(plane, f);
     }
@@ -107,7 +107,7 @@ frmDisplayBT::frmDisplayBT()
             .at(4335, kCoverTops[d - 1], 3015, 675)
             .back(kPanel)
             .setStretch(true)
-            .setPicture(QStringLiteral("party/bt_dart"));
+            .setPicture(QStringLiteral("party/bermuda_dart"));
     }
 
     // The turn total.

@@ -14,7 +14,7 @@ SetupFamilySpec frmGamesBT::familySpec() {
     SetupFamilySpec s;
     s.name = QString::fromLatin1(kName);
     s.caption = QStringLiteral("Bermuda");
-    s.titlePicture = QStringLiteral("party/bt_title");
+    s.titlePicture = QStringLiteral("party/bermuda_title");
     s.gameIndex = kBermuda;
     s.helpTopic = QStringLiteral("Bermuda");
     s.gameTypeCaption = QStringLiteral("GAMETYPE");

@@ -64,17 +64,17 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
     addImage(QStringLiteral("imgUnders"))
         .at(5040, 765, 5085, 975)
         .setStretch(true)
-        .setPicture(QStringLiteral("party/uo_unders"))
+        .setPicture(QStringLiteral("party/underover_unders"))
         .show(false);
     addImage(QStringLiteral("imgOvers"))
         .at(4920, 720, 5295, 1005)
         .setStretch(true)
-        .setPicture(QStringLiteral("party/uo_overs"))
+        .setPicture(QStringLiteral("party/underover_overs"))
         .show(false);
     addImage(QStringLiteral("imgDBLBull"))
         .at(9240, 0, 1620, 1020)
         .setStretch(true)
-        .setPicture(QStringLiteral("party/uo_double_bull"))
+        .setPicture(QStringLiteral("party/underover_double_bull"))
         .show(false);
 
     // The round.
@@ -107,7 +107,7 @@ frmDisplayUO::frmDisplayUO() : ScoreboardFamilyForm({QString::fromLatin1(kName),
             .at(kDartLeft + 240, kDartTop + kPictureTops[d - 1], 3015, 675)
             .back(0x404040)
             .setStretch(true)
-            .setPicture(QStringLiteral("party/uo_dart"));
+            .setPicture(QStringLiteral("party/underover_dart"));
     }
 }
 

@@ -15,7 +15,7 @@ SetupFamilySpec frmGamesUO::familySpec() {
     SetupFamilySpec s;
     s.name = QString::fromLatin1(kName);
     s.caption = QStringLiteral("Under / Over");
-    s.titlePicture = QStringLiteral("party/uo_title");
+    s.titlePicture = QStringLiteral("party/underover_title");
     s.gameIndex = kUnderOver;
     s.helpTopic = QStringLiteral("UnderOver");
     s.gameTypes = {kUnders, kOvers};
