@@ -16,11 +16,10 @@
 
 const char* const kDeleteDetail = "(The player's statistics are kept)";
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kRed = 0x0000FF;
 
 constexpr int kLastRow = 100;
 constexpr int kRowsPerColumn = 25;

@@ -10,9 +10,9 @@
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kButtonWidth = 1485, kButtonHeight = 900;
 constexpr double kButtonLefts[4] = {240, 1830, 3420, 5010};
 

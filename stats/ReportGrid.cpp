@@ -4,10 +4,10 @@
 
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr double kFigureFont = 11.25;
 constexpr double kTitleFont = 9.75;
 

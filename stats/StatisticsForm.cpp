@@ -13,13 +13,11 @@
 #include "stats/Reports.h"
 #include "stats/SeasonBoxes.h"
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kGrey = 0x808080;
 constexpr kit::BgrColor kPlate = 0x404040;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
 
 constexpr double kWidth = 18000, kHeight = 11415;
 constexpr double kSeasonFrameHeight = 1680, kFoldedHeight = 1695;
