@@ -48,11 +48,11 @@ void showTarget(frmDisplayBT& f) {
 
 void colourPlayers(frmDisplayBT& f, int16 current) {
     for (int p = 1; p <= G.NumPlayers; ++p) {
-        f.label(QStringLiteral("labScore"), p).setForeColor(kLightGrey);
-        f.label(QStringLiteral("labName"), p).setForeColor(kGrey);
+        f.label(QStringLiteral("labScore"), p).setForeColor(kIdleScore);
+        f.label(QStringLiteral("labName"), p).setForeColor(kIdleName);
     }
-    f.label(QStringLiteral("labScore"), current).setForeColor(kYellow);
-    f.label(QStringLiteral("labName"), current).setForeColor(kDarkYellow);
+    f.label(QStringLiteral("labScore"), current).setForeColor(kThrowerScore);
+    f.label(QStringLiteral("labName"), current).setForeColor(kThrowerName);
 }
 
 void showScores(frmDisplayBT& f, int upTo) {

@@ -94,10 +94,10 @@ void HighlightClockPlayer(int16 player) {
     frmDisplayClock* f = board();
     if (!f) return;
     const int previous = player == 1 ? G.NumPlayers : player - 1;
-    f->label(QStringLiteral("labScore"), previous).setForeColor(kLightGrey);
-    f->label(QStringLiteral("labName"), previous).setForeColor(kGrey);
-    f->label(QStringLiteral("labScore"), player).setForeColor(kYellow);
-    f->label(QStringLiteral("labName"), player).setForeColor(kDarkYellow);
+    f->label(QStringLiteral("labScore"), previous).setForeColor(kIdleScore);
+    f->label(QStringLiteral("labName"), previous).setForeColor(kIdleName);
+    f->label(QStringLiteral("labScore"), player).setForeColor(kThrowerScore);
+    f->label(QStringLiteral("labName"), player).setForeColor(kThrowerName);
     lightTarget(*f, targetOf(player));
 }
 

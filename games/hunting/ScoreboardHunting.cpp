@@ -27,11 +27,11 @@ void showPositions(frmDisplayHunt& f) {
 
 void showTurnColours(frmDisplayHunt& f, int p) {
     for (int q = 1; q <= 8; ++q) {
-        f.label(QStringLiteral("labScore"), q).setForeColor(kLightGrey);
-        f.label(QStringLiteral("labName"), q).setForeColor(kGrey);
+        f.label(QStringLiteral("labScore"), q).setForeColor(kIdleScore);
+        f.label(QStringLiteral("labName"), q).setForeColor(kIdleName);
     }
-    f.label(QStringLiteral("labScore"), p).setForeColor(kYellow);
-    f.label(QStringLiteral("labName"), p).setForeColor(kDarkYellow);
+    f.label(QStringLiteral("labScore"), p).setForeColor(kThrowerScore);
+    f.label(QStringLiteral("labName"), p).setForeColor(kThrowerName);
 }
 
 void showOvershoot(frmDisplayHunt& f) {

@@ -151,11 +151,11 @@ void ShowPracticeTurn(int16 player) {
     frmDisplayPR* f = PracticeBoard();
     if (!f) return;
     for (int p = 1; p <= G.NumPlayers; ++p) {
-        f->label(name("labScore"), p).setForeColor(kLightGrey);
-        f->label(name("labName"), p).setForeColor(kGrey);
+        f->label(name("labScore"), p).setForeColor(kIdleScore);
+        f->label(name("labName"), p).setForeColor(kIdleName);
     }
-    f->label(name("labScore"), player).setForeColor(kYellow);
-    f->label(name("labName"), player).setForeColor(kDarkYellow);
+    f->label(name("labScore"), player).setForeColor(kThrowerScore);
+    f->label(name("labName"), player).setForeColor(kThrowerName);
     for (int p = 1; p <= 8; ++p) f->label(name("labScore"), p).setCaption(whole(G.PlayerScore[p]));
     f->label(name("labCum")).setCaption(QString::number(G.TurnTotal));
     for (int d = 1; d <= 3; ++d) f->pictureBox(name("picDart"), d).setVisible(true);

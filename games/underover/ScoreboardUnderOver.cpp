@@ -75,11 +75,11 @@ void ShowUnderOverTurn(int16 player) {
     frmDisplayUO* f = UnderOverBoard();
     if (!f) return;
     for (int i = 1; i <= G.NumPlayers; ++i) {
-        f->label(QStringLiteral("labScore"), i).setForeColor(kLightGrey);
-        f->label(QStringLiteral("labName"), i).setForeColor(kGrey);
+        f->label(QStringLiteral("labScore"), i).setForeColor(kIdleScore);
+        f->label(QStringLiteral("labName"), i).setForeColor(kIdleName);
     }
-    f->label(QStringLiteral("labScore"), player).setForeColor(kYellow);
-    f->label(QStringLiteral("labName"), player).setForeColor(kDarkYellow);
+    f->label(QStringLiteral("labScore"), player).setForeColor(kThrowerScore);
+    f->label(QStringLiteral("labName"), player).setForeColor(kThrowerName);
     f->label(QStringLiteral("labScore"), 0).setCaption(QStringLiteral("0"));
     f->label(QStringLiteral("labName"), 0).setCaption(G.PlayerName[player]);
     f->label(QStringLiteral("labScore"), player)

@@ -21,12 +21,12 @@ void redrawPreviousTurn(frmDisplayUO& f) {
     f.pictureBox(QStringLiteral("picDart"), 2).setVisible(false);
     f.pictureBox(QStringLiteral("picDart"), 3).setVisible(true);
     for (int i = 1; i <= G.NumPlayers; ++i) {
-        f.label(QStringLiteral("labScore"), i).setForeColor(kLightGrey);
-        f.label(QStringLiteral("labName"), i).setForeColor(kGrey);
+        f.label(QStringLiteral("labScore"), i).setForeColor(kIdleScore);
+        f.label(QStringLiteral("labName"), i).setForeColor(kIdleName);
     }
     f.label(QStringLiteral("labScore"), p).setCaption(target(p));
-    f.label(QStringLiteral("labScore"), p).setForeColor(kYellow);
-    f.label(QStringLiteral("labName"), p).setForeColor(kDarkYellow);
+    f.label(QStringLiteral("labScore"), p).setForeColor(kThrowerScore);
+    f.label(QStringLiteral("labName"), p).setForeColor(kThrowerName);
     f.label(QStringLiteral("labScore"), 0).setCaption(QString::number(G.TurnTotal));
     f.label(QStringLiteral("labName"), 0).setCaption(G.PlayerName[p]);
     // The marker his taken-back turn may have turned red is green again.
