@@ -235,8 +235,9 @@ QString WorkOutStatsSeason() {
     const int year = int(kit::leadingNumber(today.right(4)));
     const int month = int(kit::leadingNumber(today.left(2)));
     const double start = G.StatSettings[0].toNumber();
-    // A start month that is not a whole month number (a damaged settings file) compares
-    // as the number it holds, as the rule says; only 1 means seasons of one year.
+    // A start month that is not a whole month number (a damaged settings file) still
+    // names a season: it is rounded up into -1..13 and compared with the month, so a
+    // damaged file cannot stop the program; only exactly 1 means seasons of one year.
     const int startMonth = start == 1.0 ? 1 : int(std::ceil(std::clamp(start, -1.0, 13.0)));
     return SeasonFolder(startMonth, year, month);
 }

@@ -4,8 +4,9 @@
 
 namespace kit {
 
-// Colours are kept as the &HBBGGRR numbers the forms are described with; values with
-// the high bit set are the system colours (button face, window text...).
+// Colours are &HBBGGRR numbers (blue in the high byte, red in the low), as the forms'
+// control tables write them, converted to QColor only here; values with the high bit set
+// are the system colours (button face, window text...).
 using BgrColor = std::uint32_t;
 
 constexpr BgrColor kButtonFace = 0x8000000F;

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
-#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -68,31 +67,6 @@ int sortedPosition(int count, const QString& item, TextAt textAt) {
     return at;
 }
 
-// Image and PictureBox: the picture stretched over the control, or at its own size.
-void paintPicture(QPainter& p, const Picture& picture, const QRect& r, bool stretch) {
-    if (stretch)
-        picture.paint(p, r);
-    else
-        picture.paint(p, QRectF(QPointF(0, 0), picture.size()));
-}
-
-// The properties Image and PictureBox share, by lower-case name; false for any other.
-template <class T>
-bool setPictureProperty(T& c, const QString& p, const QVariant& v) {
-    if (p == QLatin1String("picture")) c.setPicture(v.toString());
-    else if (p == QLatin1String("stretch")) c.setStretch(v.toBool());
-    else if (p == QLatin1String("borderstyle")) c.setBorderStyle(v.toInt());
-    else return false;
-    return true;
-}
-
-template <class T>
-std::optional<QVariant> pictureProperty(const T& c, const QString& p) {
-    if (p == QLatin1String("picture")) return c.picture().name();
-    if (p == QLatin1String("stretch")) return c.stretch();
-    if (p == QLatin1String("borderstyle")) return c.borderStyle();
-    return std::nullopt;
-}
 }  // namespace
 
 // Label ----------------------------------------------------------------------------------
@@ -396,87 +370,101 @@ Control* Line::cloneAs(int index) const {
     return c;
 }
 
-// Image ----------------------------------------------------------------------------------
+// Image and PictureBox ------------------------------------------------------------------
 
-Image::Image(Form& f, const QString& name, int index, Control* container)
-    : ControlOf(f, Kind::Image, name, index, container) {
-    clickOnRelease_ = true;
-    setWidget(new PaintedWidget(this, true));
+template <class Self>
+PictureControl<Self>::PictureControl(Form& f, Kind kind, const QString& name, int index,
+                                     Control* container)
+    : ControlOf<Self>(f, kind, name, index, container) {
+    this->clickOnRelease_ = true;
+    this->setWidget(new PaintedWidget(this, true));
 }
 
-Image& Image::setPicture(const Picture& pic) {
+template <class Self>
+Self& PictureControl<Self>::setPicture(const Picture& pic) {
     picture_ = pic;
-    if (!stretch_ && !pic.isNull()) {
+    this->refresh();
+    return this->self();
+}
+
+template <class Self>
+Self& PictureControl<Self>::setStretch(bool v) {
+    stretch_ = v;
+    this->refresh();
+    return this->self();
+}
+
+template <class Self>
+Self& PictureControl<Self>::setBorderStyle(int v) {
+    borderStyle_ = v;
+    this->refresh();
+    return this->self();
+}
+
+// The picture stretched over the control, or at its own size.
+template <class Self>
+void PictureControl<Self>::paintPicture(QPainter& p, const QRect& r) const {
+    if (stretch_)
+        picture_.paint(p, r);
+    else
+        picture_.paint(p, QRectF(QPointF(0, 0), picture_.size()));
+}
+
+template <class Self>
+void PictureControl<Self>::set(const QString& property, const QVariant& v) {
+    const QString p = property.toLower();
+    if (p == QLatin1String("picture")) this->self().setPicture(v.toString());
+    else if (p == QLatin1String("stretch")) setStretch(v.toBool());
+    else if (p == QLatin1String("borderstyle")) setBorderStyle(v.toInt());
+    else Control::set(property, v);
+}
+
+template <class Self>
+QVariant PictureControl<Self>::get(const QString& property) const {
+    const QString p = property.toLower();
+    if (p == QLatin1String("picture")) return picture_.name();
+    if (p == QLatin1String("stretch")) return stretch_;
+    if (p == QLatin1String("borderstyle")) return borderStyle_;
+    return Control::get(property);
+}
+
+template <class Self>
+Control* PictureControl<Self>::cloneAs(int index) const {
+    auto* c = cloneBase(static_cast<const Self&>(*this), index);
+    PictureControl& copy = *c;
+    copy.stretch_ = stretch_;
+    copy.borderStyle_ = borderStyle_;
+    copy.picture_ = picture_;
+    this->copyCommonTo(*c);
+    return c;
+}
+
+template class PictureControl<Image>;
+template class PictureControl<PictureBox>;
+
+Image::Image(Form& f, const QString& name, int index, Control* container)
+    : PictureControl(f, Kind::Image, name, index, container) {}
+
+Image& Image::setPicture(const Picture& pic) {
+    if (!stretch() && !pic.isNull()) {
         const QSize s = pic.size();
         move(left(), top(), s.width() * unitsPerPixel(), s.height() * unitsPerPixel());
     }
-    refresh();
-    return *this;
-}
-
-Image& Image::setStretch(bool v) {
-    stretch_ = v;
-    refresh();
-    return *this;
-}
-
-Image& Image::setBorderStyle(int v) {
-    borderStyle_ = v;
-    refresh();
-    return *this;
+    return PictureControl::setPicture(pic);
 }
 
 void Image::paint(QPainter& p) {
     const QRect r = widget()->rect();
-    paintPicture(p, picture_, r, stretch_);
-    if (borderStyle_ == 1) {
+    paintPicture(p, r);
+    if (borderStyle() == 1) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }
 
-void Image::set(const QString& property, const QVariant& v) {
-    if (!setPictureProperty(*this, property.toLower(), v)) Control::set(property, v);
-}
-
-QVariant Image::get(const QString& property) const {
-    if (auto v = pictureProperty(*this, property.toLower())) return *v;
-    return Control::get(property);
-}
-
-Control* Image::cloneAs(int index) const {
-    auto* c = cloneBase(*this, index);
-    c->stretch_ = stretch_;
-    c->borderStyle_ = borderStyle_;
-    c->picture_ = picture_;
-    copyCommonTo(*c);
-    return c;
-}
-
-// PictureBox -----------------------------------------------------------------------------
-
 PictureBox::PictureBox(Form& f, const QString& name, int index, Control* container)
-    : ControlOf(f, Kind::PictureBox, name, index, container) {
-    clickOnRelease_ = true;
-    setWidget(new PaintedWidget(this, true));
-}
-
-PictureBox& PictureBox::setPicture(const Picture& pic) {
-    picture_ = pic;
-    refresh();
-    return *this;
-}
-
-PictureBox& PictureBox::setStretch(bool v) {
-    stretch_ = v;
-    refresh();
-    return *this;
-}
-
-PictureBox& PictureBox::setBorderStyle(int v) {
-    borderStyle_ = v;
-    refresh();
-    return *this;
+    : PictureControl(f, Kind::PictureBox, name, index, container) {
+    borderStyle_ = 1;
 }
 
 void PictureBox::move(double l, double t, double w, double h) {
@@ -507,27 +495,9 @@ void PictureBox::drawCircle(double cx, double cy, double radius, BgrColor color,
 void PictureBox::paint(QPainter& p) {
     const QRect r = widget()->rect();
     p.fillRect(r, toQColor(backColor()));
-    paintPicture(p, picture_, r, stretch_);
+    paintPicture(p, r);
     canvas_.paint(p);
-    if (borderStyle_ == 1) paintSunkenBorder(p, r.adjusted(0, 0, -1, -1));
-}
-
-void PictureBox::set(const QString& property, const QVariant& v) {
-    if (!setPictureProperty(*this, property.toLower(), v)) Control::set(property, v);
-}
-
-QVariant PictureBox::get(const QString& property) const {
-    if (auto v = pictureProperty(*this, property.toLower())) return *v;
-    return Control::get(property);
-}
-
-Control* PictureBox::cloneAs(int index) const {
-    auto* c = cloneBase(*this, index);
-    c->stretch_ = stretch_;
-    c->borderStyle_ = borderStyle_;
-    c->picture_ = picture_;
-    copyCommonTo(*c);
-    return c;
+    if (borderStyle() == 1) paintSunkenBorder(p, r.adjusted(0, 0, -1, -1));
 }
 
 // Button ---------------------------------------------------------------------------------

@@ -111,39 +111,46 @@ private:
     int borderWidth_ = 1;
 };
 
-// A picture; without Stretch the control takes the picture's size.
-class Image : public ControlOf<Image> {
+// What Image and PictureBox share: a picture from assets/pictures, stretched over the control
+// or at its own size, and a border style. Self is the control kind, for the chaining setters.
+template <class Self>
+class PictureControl : public ControlOf<Self> {
 public:
-    Image(Form& f, const QString& name, int index, Control* container);
+    PictureControl(Form& f, Kind kind, const QString& name, int index, Control* container);
     const Picture& picture() const { return picture_; }
-    Image& setPicture(const Picture& p);
-    Image& setPicture(const QString& name) { return setPicture(Picture::load(name)); }
+    Self& setPicture(const Picture& p);
+    Self& setPicture(const QString& name) { return this->self().setPicture(Picture::load(name)); }
     bool stretch() const { return stretch_; }
-    Image& setStretch(bool v);
+    Self& setStretch(bool v);
     int borderStyle() const { return borderStyle_; }
-    Image& setBorderStyle(int v);
-    void paint(QPainter& p) override;
+    Self& setBorderStyle(int v);
     void set(const QString& property, const QVariant& value) override;
     QVariant get(const QString& property) const override;
     Control* cloneAs(int index) const override;
 
+protected:
+    void paintPicture(QPainter& p, const QRect& r) const;
+    int borderStyle_ = 0;
+
 private:
     Picture picture_;
     bool stretch_ = false;
-    int borderStyle_ = 0;
+};
+
+// A picture; without Stretch the control takes the picture's size.
+class Image : public PictureControl<Image> {
+public:
+    Image(Form& f, const QString& name, int index, Control* container);
+    using PictureControl::setPicture;
+    Image& setPicture(const Picture& p);
+    void paint(QPainter& p) override;
 };
 
 // A box with a background, a picture, a persistent drawing surface; also a container.
-class PictureBox : public ControlOf<PictureBox> {
+// Its border style is 0 none, 1 sunken.
+class PictureBox : public PictureControl<PictureBox> {
 public:
     PictureBox(Form& f, const QString& name, int index, Control* container);
-    const Picture& picture() const { return picture_; }
-    PictureBox& setPicture(const Picture& p);
-    PictureBox& setPicture(const QString& name) { return setPicture(Picture::load(name)); }
-    bool stretch() const { return stretch_; }
-    PictureBox& setStretch(bool v);
-    int borderStyle() const { return borderStyle_; }  // 0 none, 1 sunken
-    PictureBox& setBorderStyle(int v);
     // Drawing, in the form's units relative to the box.
     Canvas& canvas();
     void cls();
@@ -152,14 +159,8 @@ public:
                     BgrColor fill = 0);
     void paint(QPainter& p) override;
     void move(double left, double top, double width, double height) override;
-    void set(const QString& property, const QVariant& value) override;
-    QVariant get(const QString& property) const override;
-    Control* cloneAs(int index) const override;
 
 private:
-    Picture picture_;
-    bool stretch_ = false;
-    int borderStyle_ = 1;
     Canvas canvas_;
 };
 
@@ -318,8 +319,9 @@ private:
     int borderStyle_ = 1;
 };
 
-// A form timer: ticks every Interval milliseconds of program time while enabled. Like the
-// platform timer it stands in for, it never ticks faster than every 15.6 ms.
+// A form timer: ticks every Interval milliseconds of program time while enabled, and never
+// faster than every 15.6 ms, so the animations' 1 ms and 10 ms timers keep the durations
+// the game rules give them.
 class Timer : public ControlOf<Timer> {
 public:
     static constexpr double kFloorMs = 15.625;

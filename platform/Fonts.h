@@ -5,8 +5,8 @@
 
 namespace kit {
 
-// The font families the forms are described with, each with the installed families that
-// stand in for it, best first. The first of each is metric-compatible where such a family
+// The font families the forms name, each with the installed families that stand in for
+// it, best first. The first of each is metric-compatible where such a family
 // exists, so a caption sized for the named font takes the same room.
 struct FontSubstitute {
     QString family;

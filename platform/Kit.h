@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
+#include "platform/Palette.h"
 #include "platform/HeldKeys.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"

@@ -7,7 +7,7 @@ namespace kit {
 QSizeF screenSizeTwips();
 
 // Prepares the kit once the application object exists: font substitutes for the
-// families the forms are described with, and the random source seeded from the clock.
+// families the forms name, and the random source seeded from the clock.
 void initialise();
 
 }  // namespace kit

@@ -8,6 +8,8 @@
 #include "core/GameState.h"
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 
 constexpr int kLevels = 9;
@@ -18,8 +20,6 @@ constexpr std::array<int, kLevels + 1> kDefaultAreas = {0, 230, 200, 168, 140, 1
 // Level colours (&HBBGGRR): yellow, blue, green, cyan, purple, olive, white, orange, red.
 constexpr std::array<kit::BgrColor, kLevels + 1> kLevelColour = {
     0, 0x00FFFF, 0xFF0000, 0x00FF00, 0xFFFF00, 0x800080, 0x008080, 0xFFFFFF, 0x0080FF, 0x0000FF};
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
 kit::BgrColor levelText(int level) {
     return level == 2 || level == 5 ? kWhite : kBlack;
 }

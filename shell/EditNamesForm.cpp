@@ -16,11 +16,10 @@
 
 const char* const kDeleteDetail = "(The player's statistics are kept)";
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kRed = 0x0000FF;
 
 constexpr int kLastRow = 100;
 constexpr int kRowsPerColumn = 25;
@@ -178,7 +177,7 @@ void frmEditNames::BuildGrid() {
         for (const QString& name : {kTick, kNameLabel, kEdit, kRule}) unloadControl(name, i);
     builtRows_ = 0;
 
-    // Row 0 as designed: clear, white, EDIT enabled; every further row is copied from it.
+    // Row 0 as the form first lays it out: clear, white, EDIT enabled; every further row is copied from it.
     checkBox(kTick, 0).setValue(0);
     ShowTick(0);
     label(kNameLabel, 0).setCaption(names_[0]);

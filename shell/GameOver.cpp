@@ -18,7 +18,7 @@ kit::Label& whiteText(kit::Label& l, double size, bool bold = true) {
 
 void buildStatsTable(kit::Form& f) {
     kit::Frame& table = f.addFrame(QStringLiteral("fraStats"))
-                            .at(0, frmGameOver::kDesignHeight, kWidth, 4875)
+                            .at(0, frmGameOver::kDefaultHeight, kWidth, 4875)
                             .back(0x000000);
     table.setBorderStyle(0);
     struct Column {
@@ -154,7 +154,7 @@ frmGameOver::frmGameOver() : Form(QString::fromLatin1(kName)) {
     // Light gold: the winner's panel of the default picture is clear, so this colour is
     // its background (the '01 game end changes it after a frozen-rule violation).
     setBackColor(0x9FE7FF);
-    move(0, 0, kWidth, kDesignHeight);
+    move(0, 0, kWidth, kDefaultHeight);
 
     // The pictures the box takes its background (and the next-game button) from.
     addImage(QStringLiteral("imgDefalut"))
@@ -239,7 +239,7 @@ void frmGameOver::Form_Load() {
     G.GameOverShowing = true;
 }
 
-void frmGameOver::RestoreDesignLook() {
+void frmGameOver::RestoreDefaultLook() {
     frame(QStringLiteral("fraStats")).setVisible(true);
     kit::Label& player = label(QStringLiteral("labPlayer"));
     player.setVisible(true);
@@ -247,12 +247,12 @@ void frmGameOver::RestoreDesignLook() {
     player.setTop(92);
     label(QStringLiteral("labFrozen")).setVisible(false);
     label(QStringLiteral("Label1")).setVisible(true);
-    setHeight(kDesignHeight);
+    setHeight(kDefaultHeight);
     setPicture(image(QStringLiteral("imgDefalut")).picture());
 }
 
 void frmGameOver::ContinueSteps() {
-    RestoreDesignLook();
+    RestoreDefaultLook();
     G.RestoreLastPlayers = true;
     G.GameOverShowing = false;
     // The set-up form is looked up before this form goes: nothing of it is touched after.

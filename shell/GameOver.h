@@ -9,7 +9,7 @@
 class frmGameOver : public kit::Form {
 public:
     static constexpr const char* kName = "frmGameOver";
-    static constexpr double kDesignHeight = 4140;
+    static constexpr double kDefaultHeight = 4140;
     frmGameOver();
 
     void Form_Load() override;
@@ -23,7 +23,7 @@ public:
 
 private:
     void ContinueSteps();
-    void RestoreDesignLook();
+    void RestoreDefaultLook();
 };
 
 // The between-turns box: loaded and written by the games, never shown.

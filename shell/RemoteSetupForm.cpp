@@ -6,9 +6,9 @@
 #include "shell/OptionsHub.h"
 #include "shell/SettingsScreen.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr int kLastRow = 100;
 
 const QString kNameBox = QStringLiteral("cmbName");

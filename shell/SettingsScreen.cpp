@@ -2,8 +2,9 @@
 
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr double kButtonWidth = 1215, kButtonHeight = 495;
 }  // namespace
 

@@ -10,9 +10,9 @@
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kButtonWidth = 1485, kButtonHeight = 900;
 constexpr double kButtonLefts[4] = {240, 1830, 3420, 5010};
 
@@ -52,14 +52,14 @@ SetupFamilyForm::SetupFamilyForm(const SetupFamilySpec& spec)
 
     addOptionCaption(name("Label2"), 0, 240, 1080, 2040, spec_.gameTypeCaption);
     kit::ComboBox& game = addOptionCombo(name("cmbGame"), -1, 240, 1380, 2040, spec_.gameTypes,
-                                         spec_.designGameType, spec_.gameTypeStyle);
+                                         spec_.defaultGameType, spec_.gameTypeStyle);
     // A list that is always open shows every choice below the text.
     if (spec_.gameTypeStyle == kit::ComboSimple)
         game.setHeight(420 + 340 * double(spec_.gameTypes.size()));
 
     addOptionCaption(name("Label2"), 1, 2400, 1080, 1320, QStringLiteral("PLAYERS"));
     kit::ComboBox& players =
-        addOptionCombo(name("cmbPlayers"), -1, 2400, 1380, 960, spec_.counts, spec_.designCount);
+        addOptionCombo(name("cmbPlayers"), -1, 2400, 1380, 960, spec_.counts, spec_.defaultCount);
     players.onClick = [this] { cmbPlayers_Click(); };
     if (spec_.correctTypedCount) players.onLostFocus = [this] { cmbPlayers_LostFocus(); };
 
@@ -75,7 +75,7 @@ SetupFamilyForm::SetupFamilyForm(const SetupFamilySpec& spec)
     }
 
     addOptionCaption(name("Label4"), -1, 840, kNamesTop - 330, 2400, QStringLiteral("PLAYER NAME"));
-    const int design = kit::textToInt16(spec_.designCount);
+    const int shown = kit::textToInt16(spec_.defaultCount);
     for (int i = 1; i <= 8; ++i) {
         const double top = kNamesTop + kRowPitch * (i - 1);
         addLabel(name("labPlayer"), i)
@@ -84,12 +84,12 @@ SetupFamilyForm::SetupFamilyForm(const SetupFamilySpec& spec)
             .fore(kWhite)
             .back(kBlack)
             .fontSpec(QStringLiteral("Arial"), 12, true)
-            .show(i <= design);
+            .show(i <= shown);
         kit::ComboBox& box = addComboBox(name("cmbName"), i)
                                  .at(840, top, 2640, 345)
                                  .fontSpec(QStringLiteral("Arial"), 10, true)
                                  .setSorted(true)
-                                 .show(i <= design);
+                                 .show(i <= shown);
         box.setText(QStringLiteral("PLAYER %1").arg(i));
     }
 

@@ -28,8 +28,8 @@
 //       static SetupFamilySpec familySpec() {  // (spec() is the base's accessor)
 //           SetupFamilySpec s;
 //           s.name = kName; s.caption = "Bermuda"; s.gameIndex = 5; s.helpTopic = "Bermuda";
-//           s.gameTypes = {"Standard", "Random Numbers"}; s.designGameType = "Standard";
-//           s.counts = {"1", ..., "8"}; s.designCount = "4"; s.doubleBullColour = 0xFF00;
+//           s.gameTypes = {"Standard", "Random Numbers"}; s.defaultGameType = "Standard";
+//           s.counts = {"1", ..., "8"}; s.defaultCount = "4"; s.doubleBullColour = 0xFF00;
 //           s.namesOnLoad = s.namesAfterGame = NameSource::NextGameOrder; ...
 //           return s;
 //       }
@@ -54,15 +54,15 @@ enum class NameSource {
 struct SetupFamilySpec {
     QString name;          // form name, "frmGamesUO"
     QString caption;       // window caption
-    QString titlePicture;  // the title strip's picture ("party/uo_title"); "" none
+    QString titlePicture;  // the title strip's picture ("party/underover_title"); "" none
     int16 gameIndex = -1;  // defaults file number; -1: the form has no defaults file
     QString helpTopic;     // "" : the form has no help button
     QString gameTypeCaption = QStringLiteral("GAME TYPE");
     QStringList gameTypes;                 // the list of cmbGame
-    QString designGameType;                // its design text
+    QString defaultGameType;               // its default text
     int gameTypeStyle = kit::ComboSimple;  // a list always open, or kit::ComboDropDown
     QStringList counts;                    // the list of cmbPlayers
-    QString designCount;                   // its design text
+    QString defaultCount;                  // its default text
     bool correctTypedCount = true;         // leaving cmbPlayers clamps its text to counts[0]..8
     bool countSetsNumPlayers = false;      // choosing a count sets NumPlayers at once
     bool doubleBullBox = true;

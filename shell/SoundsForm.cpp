@@ -8,10 +8,10 @@
 #include "shell/OptionsHub.h"
 #include "shell/SettingsScreen.h"
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr int kRows = 11;
 
 constexpr double kWidth = 8010, kHeight = 7980;

@@ -6,9 +6,9 @@
 #include "shell/OptionsHub.h"
 #include "shell/SettingsScreen.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr double kWidth = 7320, kHeight = 3765;
 constexpr double kStep = 600;
 // The number of the chosen second stands out while its button has the focus.

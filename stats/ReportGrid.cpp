@@ -4,10 +4,10 @@
 
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
 constexpr double kFigureFont = 11.25;
 constexpr double kTitleFont = 9.75;
 
@@ -51,7 +51,7 @@ QString TitleLineName(int block) {
     return QStringLiteral("LineTitle%1").arg(block);
 }
 
-void AddReportGridDesign(kit::Form& f) {
+void AddReportGridControls(kit::Form& f) {
     kit::Frame& grid =
         f.addFrame(kGrid).at(0, 0, f.scaleWidth(), f.scaleHeight()).back(kBlack).setBorderStyle(0);
     grid.zOrder(1);

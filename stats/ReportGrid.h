@@ -5,7 +5,7 @@
 #include "platform/Form.h"
 
 // The report grid of the statistics screen, shared by both reports: element 0 of each
-// array is part of the screen's design, the others are copies made once per opening and
+// array is one of the screen's own controls, the others are copies made once per opening and
 // afterwards only moved, captioned, shown and hidden. They all lie in one borderless frame
 // that covers the form (so their places are the form's) behind every other control, and
 // that lets the mouse through to the form.
@@ -22,8 +22,8 @@ QString TitleName(int block);      // "labTitle<g>"
 QString TitleLineName(int block);  // "LineTitle<g>"
 
 // Adds the grid's frame, the element 0 of every array and the seven title pictures to the
-// screen's design.
-void AddReportGridDesign(kit::Form& f);
+// screen.
+void AddReportGridControls(kit::Form& f);
 // Copies element 0 into the rest of every array.
 void CreateReportControls(kit::Form& f);
 // Hides the whole grid; the page label and buttons are left as they are.

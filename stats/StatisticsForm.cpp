@@ -13,13 +13,11 @@
 #include "stats/Reports.h"
 #include "stats/SeasonBoxes.h"
 
+using namespace kit::palette;
+
 namespace {
 
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kGrey = 0x808080;
 constexpr kit::BgrColor kPlate = 0x404040;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
 
 constexpr double kWidth = 18000, kHeight = 11415;
 constexpr double kSeasonFrameHeight = 1680, kFoldedHeight = 1695;
@@ -85,7 +83,7 @@ frmStatistics::frmStatistics() : Form(QString::fromLatin1(kName)) {
         .show(false)
         .setWordWrap(false);
 
-    AddReportGridDesign(*this);
+    AddReportGridControls(*this);
     // The season frame's edge stays whole where the LIST BY row meets it.
     frame(QStringLiteral("fraSeason")).zOrder(0);
 }

@@ -12,15 +12,12 @@ Run from anywhere: python3 tools/make_bermuda_pictures.py
 """
 
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, line, path, polygon, rect, svg, text
+from svgkit import BLACK, SERIF, WHITE, circle, line, path, polygon, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "party")
+OUT_DIR = svgkit.out_dir("party")
 
-SERIF = "DejaVu Serif"
 SKY = "#103858"
 SEA = "#0a4f7a"
 SEA_DARK = "#063a5c"
@@ -54,7 +51,7 @@ def sea(frame):
             d = f"M{x:.1f},{y + 6} Q{x + wave / 4:.1f},{y - 6} {x + wave / 2:.1f},{y + 6}"
             body += path(d, stroke=FOAM if row == 0 else SEA_DARK, width=3 if row == 0 else 2)
             x += wave
-    svgkit.write(OUT_DIR, f"bt_sea{frame}", svg(SEA_W, SEA_H, body))
+    svgkit.write(OUT_DIR, f"bermuda_sea{frame}", svg(SEA_W, SEA_H, body))
 
 
 def plane_shape(cx, cy, angle, scale=1.0):
@@ -108,7 +105,7 @@ def plane(frame):
     if frame >= 17:
         spray = (frame - 16) * 6
         body += splash(cx + 40, WATER_Y, spray)
-    svgkit.write(OUT_DIR, f"bt_plane{frame}", svg(PLANE_W, PLANE_H, body))
+    svgkit.write(OUT_DIR, f"bermuda_plane{frame}", svg(PLANE_W, PLANE_H, body))
 
 
 def splash(x, y, size):
@@ -140,7 +137,7 @@ def going_under(frame):
         if rr < w / 2:
             body += path(f"M{cx - rr:.1f},{WATER_Y + 4} Q{cx:.1f},{WATER_Y + 10} "
                          f"{cx + rr:.1f},{WATER_Y + 4}", stroke=FOAM, width=2)
-    svgkit.write(OUT_DIR, f"bt_plane{frame}", svg(w, PLANE_H, body))
+    svgkit.write(OUT_DIR, f"bermuda_plane{frame}", svg(w, PLANE_H, body))
 
 
 def dart_cover():
@@ -154,7 +151,7 @@ def dart_cover():
     body += rect(100, y - 2, 42, 4, fill="#f0f0f0")  # shaft
     body += polygon([(142, y), (184, y - 16), (176, y)], fill=YELLOW, stroke=BLACK, width=1)
     body += polygon([(142, y), (184, y + 16), (176, y)], fill=GREEN, stroke=BLACK, width=1)
-    svgkit.write(OUT_DIR, "bt_dart", svg(w, h, body))
+    svgkit.write(OUT_DIR, "bermuda_dart", svg(w, h, body))
 
 
 def title():
@@ -166,7 +163,7 @@ def title():
     body += text(w / 2, 38, 34, "BERMUDA", fill=YELLOW, family=SERIF, spacing=4)
     body += plane_shape(42, 22, 8, 0.28)
     body += plane_shape(386, 26, 40, 0.28)
-    svgkit.write(OUT_DIR, "bt_title", svg(w, h, body))
+    svgkit.write(OUT_DIR, "bermuda_title", svg(w, h, body))
 
 
 def main():

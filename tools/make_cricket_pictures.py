@@ -11,21 +11,15 @@ the scoreboard's size and stretched for the larger replay pop-up.
 Run from anywhere: python3 tools/make_cricket_pictures.py
 """
 
-import functools
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, path, rect, svg, text
+from svgkit import BLACK, WHITE, YELLOW, circle, path, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "cricket")
-
-YELLOW = "#ffff00"
 
 # Lines end round unless a picture asks otherwise.
-line = functools.partial(svgkit.line, cap="round")
-write = functools.partial(svgkit.write, OUT_DIR)
+line = svgkit.round_line
+write = svgkit.writer("cricket")
 
 
 # -- marks: 45 x 45 pixels (675 twips) -----------------------------------------------------

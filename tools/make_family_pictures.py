@@ -6,13 +6,10 @@ PLAY, RETURN, ADD PLAYER and HELP, each at the size of its button (1485 x 900 tw
 Run from anywhere: python3 tools/make_family_pictures.py
 """
 
-import os
-
 import svgkit
 from svgkit import BLACK, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "family")
+OUT_DIR = svgkit.out_dir("family")
 
 
 def button(name, lines, colour):

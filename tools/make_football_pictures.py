@@ -13,28 +13,22 @@ crossbar at y = 130.
 Run from anywhere: python3 tools/make_football_pictures.py
 """
 
-import functools
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, path, polygon, rect, svg, text
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "football")
+from svgkit import BLACK, WHITE, YELLOW, circle, path, polygon, rect, svg, text
 
 RED = "#e02020"
 BLUE = "#2040e0"
 TEAM = {1: RED, 2: BLUE}
 GRASS = "#2f8a2f"
 GRASS_DARK = "#287a28"
-YELLOW = "#ffff00"
 GOLD = "#f0c020"
 LEATHER = "#8b4513"
 SKY = "#4a78b8"
 
-line = functools.partial(svgkit.line, cap="round")
-write = functools.partial(svgkit.write, OUT_DIR)
+line = svgkit.round_line
+write = svgkit.writer("football")
 
 
 # -- the ball, drawn anywhere ----------------------------------------------------------------

@@ -256,7 +256,7 @@ PAGES = {
             ]),
         ]),
 
-    "fb_1": dict(
+    "football_1": dict(
         title="FOOTBALL", subtitle="page 1: the plays   \u2014   2, 4, 6 or 8 players",
         colour="#4d6b12",
         sections=[
@@ -302,7 +302,7 @@ PAGES = {
             ]),
         ]),
 
-    "fb_2": dict(
+    "football_2": dict(
         title="FOOTBALL", subtitle="page 2: fourth down and the end of the game",
         colour="#4d6b12",
         sections=[
@@ -343,7 +343,7 @@ PAGES = {
             ]),
         ]),
 
-    "uo_1": dict(
+    "underover_1": dict(
         title="UNDER / OVER", subtitle="a game of lives   \u2014   2 to 8 players",
         colour="#8a7400",
         sections=[
@@ -383,7 +383,7 @@ PAGES = {
             ]),
         ]),
 
-    "bt_1": dict(
+    "bermuda_1": dict(
         title="BERMUDA", subtitle="one target a round   \u2014   1 to 8 players",
         colour="#0d7a55",
         sections=[
@@ -422,7 +422,7 @@ PAGES = {
             ]),
         ]),
 
-    "prac_1": dict(
+    "practice_1": dict(
         title="PRACTICE", subtitle="drills   \u2014   1 to 8 players",
         colour="#7a2a8c",
         sections=[

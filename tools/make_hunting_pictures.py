@@ -11,18 +11,11 @@ it (a control's twips / 15).
 Run from anywhere: python3 tools/make_hunting_pictures.py
 """
 
-import functools
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, path, polygon, rect, svg, text
+from svgkit import BLACK, ORANGE, WHITE, YELLOW, circle, path, polygon, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "hunting")
-
-YELLOW = "#ffff00"
-ORANGE = "#ff8000"
 GRASS = "#2f5a26"
 GRASS_LIGHT = "#3b6b2f"
 WOOD = "#7a4a22"
@@ -33,8 +26,8 @@ DEER_DARK = "#6a3c16"
 SKIN = "#e8b890"
 STEEL = "#505860"
 
-line = functools.partial(svgkit.line, cap="round")
-write = functools.partial(svgkit.write, OUT_DIR)
+line = svgkit.round_line
+write = svgkit.writer("hunting")
 
 
 # -- trophies: 40 x 44 pixels (600 x 660 twips) --------------------------------------

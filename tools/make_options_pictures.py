@@ -8,40 +8,19 @@ keeps free, so nothing is scaled on screen; titles are drawn at their control's 
 Run from anywhere: python3 tools/make_options_pictures.py
 """
 
-import os
-
 import svgkit
-from svgkit import BLACK, WHITE, line, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "options")
+OUT_DIR = svgkit.out_dir("options")
 
 ACCENT = "#c00000"
 
 
-def px(twips):
-    return round(twips / 15)
-
-
-def button(twips_w, twips_h, label, size, colour=WHITE):
-    """A button picture: an outlined plate with the label in capitals (white; grey for a
-    button that cannot be used)."""
-    w, h = px(twips_w) - 4, px(twips_h) - 4
-    body = rect(0, 0, w, h, fill=BLACK)
-    body += rect(1.5, 1.5, w - 3, h - 3, stroke=colour, width=1.5, rx=min(6, h / 4))
-    baseline = h / 2 + size * 0.36
-    body += text(w / 2, f"{baseline:.1f}", size, label, fill=colour)
-    return svg(w, h, body)
+button = svgkit.plate_button
 
 
 def title(twips_w, twips_h, label, size):
     """A title: the label in large white capitals over a red rule."""
-    w, h = px(twips_w), px(twips_h)
-    body = rect(0, 0, w, h, fill=BLACK)
-    baseline = h * 0.5 + size * 0.36 - 3
-    body += text(w / 2, f"{baseline:.1f}", size, label, spacing=2)
-    body += line(w * 0.08, h - 3, w * 0.92, h - 3, ACCENT, 2)
-    return svg(w, h, body)
+    return svgkit.ruled_title(twips_w, twips_h, label, size, ACCENT)
 
 
 PICTURES = {

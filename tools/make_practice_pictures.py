@@ -10,21 +10,17 @@ Run from anywhere: python3 tools/make_practice_pictures.py
 """
 
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, line, polygon, rect, svg, text
+from svgkit import BLACK, SERIF, WHITE, YELLOW, circle, line, polygon, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "party")
+OUT_DIR = svgkit.out_dir("party")
 
-SERIF = "DejaVu Serif"
 MAGENTA = "#ff40ff"
 PURPLE = "#400040"
 RED = "#e02020"
 GREEN = "#20a040"
 CREAM = "#f0e0b0"
-YELLOW = "#ffff00"
 
 
 def title():

@@ -9,13 +9,11 @@ Run from anywhere: python3 tools/make_shell_pictures.py
 """
 
 import math
-import os
 
 import svgkit
 from svgkit import BLACK, WHITE, circle, line, polygon, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "shell")
+OUT_DIR = svgkit.out_dir("shell")
 
 
 def target(cx, cy, r, colour):

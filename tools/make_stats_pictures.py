@@ -9,29 +9,16 @@ the 2-pixel edge a picture button keeps free; the other pictures at their contro
 Run from anywhere: python3 tools/make_stats_pictures.py
 """
 
-import os
-
 import svgkit
-from svgkit import BLACK, WHITE, line, polygon, rect, svg, text
+from svgkit import BLACK, WHITE, polygon, px, rect, svg, text
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "stats")
+OUT_DIR = svgkit.out_dir("stats")
 
 ACCENT = "#c00000"
 GOLD = "#ffd040"
 
 
-def px(twips):
-    return round(twips / 15)
-
-
-def button(twips_w, twips_h, label, size):
-    w, h = px(twips_w) - 4, px(twips_h) - 4
-    body = rect(0, 0, w, h, fill=BLACK)
-    body += rect(1.5, 1.5, w - 3, h - 3, stroke=WHITE, width=1.5, rx=min(6, h / 4))
-    baseline = h / 2 + size * 0.36
-    body += text(w / 2, f"{baseline:.1f}", size, label)
-    return svg(w, h, body)
+button = svgkit.plate_button
 
 
 def page_button(twips_w, twips_h, pointing_left):
@@ -49,12 +36,8 @@ def page_button(twips_w, twips_h, pointing_left):
 
 
 def title(twips_w, twips_h, label, size):
-    w, h = px(twips_w), px(twips_h)
-    body = rect(0, 0, w, h, fill=BLACK)
-    baseline = h * 0.5 + size * 0.36 - 3
-    body += text(w / 2, f"{baseline:.1f}", size, label, spacing=2)
-    body += line(w * 0.08, h - 3, w * 0.92, h - 3, ACCENT, 2)
-    return svg(w, h, body)
+    """A title: the label in large white capitals over a red rule."""
+    return svgkit.ruled_title(twips_w, twips_h, label, size, ACCENT)
 
 
 def game_tag(twips_w, twips_h, lines, size):

@@ -13,15 +13,10 @@ Run from anywhere: python3 tools/make_x01_pictures.py
 
 import functools
 import math
-import os
 
 import svgkit
-from svgkit import BLACK, WHITE, circle, path, rect, svg
+from svgkit import BLACK, SERIF, WHITE, circle, path, rect, svg
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "pictures", "x01")
-
-SERIF = "DejaVu Serif"
 PANEL = "#202020"
 GOLD = "#e8b923"
 RED = "#d2232a"
@@ -32,9 +27,9 @@ CREAM = "#efe3c2"
 # These texts always carry an outline attribute (none unless asked for); lines end round
 # and polygons join round unless a picture asks otherwise.
 text = functools.partial(svgkit.text, stroke="none")
-line = functools.partial(svgkit.line, cap="round")
+line = svgkit.round_line
 polygon = functools.partial(svgkit.polygon, join="round")
-write = functools.partial(svgkit.write, OUT_DIR)
+write = svgkit.writer("x01")
 
 
 def ellipse(cx, cy, rx, ry, fill="none", stroke="none", width=1):

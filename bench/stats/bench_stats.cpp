@@ -55,7 +55,7 @@ public:
     static constexpr const char* kName = "frmGridProbe";
     frmGridProbe() : Form(QString::fromLatin1(kName)) {
         addButton(QStringLiteral("cmdGo"));
-        AddReportGridDesign(*this);
+        AddReportGridControls(*this);
     }
 };
 

@@ -8,13 +8,11 @@
 #include "shell/MenuBar.h"
 
 using namespace cricketboard;
+using namespace kit::palette;
 
 namespace {
 constexpr kit::BgrColor kBoardColour = 0x404000;
 constexpr kit::BgrColor kTableColour = 0x2A2A00;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kOrange = 0x0080FF;
 
 const char* const kMarkNames[7] = {"picMark20", "picMark19", "picMark18",  "picMark17",
                                    "picMark16", "picMark15", "picMarkBull"};

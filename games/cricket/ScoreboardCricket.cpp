@@ -12,14 +12,9 @@
 #include "shell/MenuBar.h"
 
 using namespace cricketboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kDarkGrey = 0x404040;
 constexpr kit::BgrColor kCounted = 0xC000;
 constexpr kit::BgrColor kNotCounted = 0xC0;
 constexpr double kU = 795;
@@ -220,15 +215,15 @@ void ShowCricketTurnColours(int16 player) {
     frmDisplayCricket* f = CricketBoard();
     if (!f) return;
     for (int p = 1; p <= G.NumPlayers; ++p) {
-        f->label(QStringLiteral("labScore"), p).setForeColor(kLightGrey);
-        f->label(QStringLiteral("labName"), p).setForeColor(kGrey);
+        f->label(QStringLiteral("labScore"), p).setForeColor(kIdleScore);
+        f->label(QStringLiteral("labName"), p).setForeColor(kIdleName);
         f->shape(QStringLiteral("bdrMark"), p).setVisible(false);
         f->label(QStringLiteral("labPlayerTag"), p).setForeColor(kWhite);
         f->label(QStringLiteral("labPT"), p).setForeColor(kWhite);
         showMarksOf(*f, p, false);
     }
-    f->label(QStringLiteral("labScore"), player).setForeColor(kYellow);
-    f->label(QStringLiteral("labName"), player).setForeColor(kDarkYellow);
+    f->label(QStringLiteral("labScore"), player).setForeColor(kThrowerScore);
+    f->label(QStringLiteral("labName"), player).setForeColor(kThrowerName);
     f->shape(QStringLiteral("bdrMark"), player).setVisible(true);
     f->label(QStringLiteral("labPlayerTag"), player).setForeColor(kYellow);
     showMarksOf(*f, player, true);

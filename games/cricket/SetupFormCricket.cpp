@@ -15,10 +15,11 @@
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 
+using namespace kit::palette;
+
 namespace {
 constexpr int kCricket = 1;
 constexpr kit::BgrColor kChecked = 0xFFFF00;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kFirstRowTop = 3720;
 constexpr double kRowPitch = 360;
 

@@ -6,11 +6,9 @@
 #include "platform/Kit.h"
 
 using namespace fbboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kPanel = 0x202020;
 constexpr kit::BgrColor kTeamColour[3] = {0, 0x0000FF, 0xFF0000};
 constexpr double kPanelLeft[3] = {0, 26, 762};  // odd / even players
 constexpr double kBannerLeft[3] = {0, 16, 752};

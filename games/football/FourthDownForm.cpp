@@ -8,8 +8,9 @@
 #include "games/football/StateFootball.h"
 #include "platform/Kit.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kRed = 0x0000FF;
 constexpr double kEntryLeft[4] = {0, 240, 3000, 5760};
 constexpr double kEntryWidth = 2640;
 const char* const kEntries[4] = {"", "PUNT", "FIELD GOAL", "GO FOR IT!"};

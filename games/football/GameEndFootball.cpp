@@ -13,9 +13,9 @@
 #include "shell/GameOver.h"
 #include "shell/PicturesForm.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
 constexpr double kGameOverHeight = 9255;
 
 void flashWinner(int team) {

@@ -10,9 +10,9 @@
 #include "games/football/StateFootball.h"
 
 using namespace fbplay;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr kit::BgrColor kPuntGreen = 0xC000;
 }  // namespace
 

@@ -9,10 +9,9 @@
 #include "games/football/StateFootball.h"
 
 using namespace fbplay;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-
 void kickMissed(int pointsLeft) {
     const MissedKick miss = MissedFieldGoal(pointsLeft);
     AnimateKick(false, int(RandomBetween(int16(miss.firstPath), int16(miss.lastPath))));

@@ -12,9 +12,9 @@
 #include "games/football/StateFootball.h"
 
 using namespace fbplay;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr kit::BgrColor kDartBack = 0x202020;
 
 void crowdCheersScore() {

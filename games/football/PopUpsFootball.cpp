@@ -3,10 +3,9 @@
 #include "core/GameState.h"
 #include "platform/Kit.h"
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
+using namespace kit::palette;
 
+namespace {
 kit::Label& banner(kit::Form& f, const char* name, const char* caption, const char* font,
                    double size, kit::BgrColor colour) {
     return f.addLabel(QString::fromLatin1(name))

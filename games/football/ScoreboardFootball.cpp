@@ -15,12 +15,9 @@
 #include "shell/PicturesForm.h"
 
 using namespace fbboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
 constexpr kit::BgrColor kSpent = 0x404040;
 constexpr kit::BgrColor kRenewed = 0x4080;
 constexpr kit::BgrColor kTeamColour[3] = {0, 0x0000FF, 0xFF0000};

@@ -6,9 +6,9 @@
 #include "platform/Kit.h"
 #include "shell/DialogForms.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
 constexpr double kRightColumn = 3840;
 constexpr double kTeamRowTop = 3840;
 constexpr double kNameRowTop = 4320;
@@ -29,10 +29,10 @@ SetupFamilySpec footballSetupSpec() {
     s.gameTypeCaption = QStringLiteral("FIELD LENGTH");
     s.gameTypes = {QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("300"),
                    QStringLiteral("350")};
-    s.designGameType = QStringLiteral("250");
+    s.defaultGameType = QStringLiteral("250");
     s.gameTypeStyle = kit::ComboDropDown;
     s.counts = {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8")};
-    s.designCount = QStringLiteral("4");
+    s.defaultCount = QStringLiteral("4");
     s.correctTypedCount = true;
     s.countSetsNumPlayers = true;
     s.doubleBullBox = false;

@@ -61,7 +61,7 @@ constexpr int16 Played = 0, Won = 1, Darts = 2, Turns = 3, Points = 4, Yards = 5
                 Interceptions = 14, Fumbles = 15;
 }
 
-// A fresh game: every option at its design value, team 1 to receive, every flag of the
+// A fresh game: every option at its default value, team 1 to receive, every flag of the
 // running game False, no score and no tally. Nothing of an earlier game survives it.
 void ResetFootballState();
 

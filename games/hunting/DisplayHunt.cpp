@@ -4,16 +4,11 @@
 #include "platform/Kit.h"
 
 using namespace huntboard;
+using namespace kit::palette;
 
 namespace {
 constexpr kit::BgrColor kFieldColour = 0x265A2F;
 constexpr kit::BgrColor kFrameColour = 0x163A1C;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-constexpr kit::BgrColor kOrange = 0x0080FF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kRed = 0x0000FF;
 
 const QString kArial = QStringLiteral("Arial");
 }  // namespace

@@ -10,9 +10,9 @@
 #include "platform/Kit.h"
 
 using namespace huntboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kRed = 0x0000FF;
 constexpr int kRiseSteps = 17;
 constexpr int kSinkSteps = 16;
 constexpr double kStep = 200;

@@ -13,15 +13,9 @@
 #include "shell/ScoreboardFamily.h"
 
 using namespace huntboard;
+using namespace kit::palette;
 
 namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kGreen = 0x00FF00;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
-constexpr kit::BgrColor kLightGrey = 0xC0C0C0;
-constexpr kit::BgrColor kGrey = 0x808080;
-
 QString number(int v) {
     return QString::number(v);
 }
@@ -33,11 +27,11 @@ void showPositions(frmDisplayHunt& f) {
 
 void showTurnColours(frmDisplayHunt& f, int p) {
     for (int q = 1; q <= 8; ++q) {
-        f.label(QStringLiteral("labScore"), q).setForeColor(kLightGrey);
-        f.label(QStringLiteral("labName"), q).setForeColor(kGrey);
+        f.label(QStringLiteral("labScore"), q).setForeColor(kIdleScore);
+        f.label(QStringLiteral("labName"), q).setForeColor(kIdleName);
     }
-    f.label(QStringLiteral("labScore"), p).setForeColor(kYellow);
-    f.label(QStringLiteral("labName"), p).setForeColor(kDarkYellow);
+    f.label(QStringLiteral("labScore"), p).setForeColor(kThrowerScore);
+    f.label(QStringLiteral("labName"), p).setForeColor(kThrowerName);
 }
 
 void showOvershoot(frmDisplayHunt& f) {

@@ -30,10 +30,10 @@ SetupFamilySpec frmGamesHunt::spec() {
     s.helpTopic = QStringLiteral("Hunter");
     s.gameTypeCaption = QStringLiteral("FIELD SIZE");
     s.gameTypes = numbers(kMinFieldLength, kMaxFieldLength, 100);
-    s.designGameType = QStringLiteral("200");
+    s.defaultGameType = QStringLiteral("200");
     s.gameTypeStyle = kit::ComboSimple;
     s.counts = numbers(2, 8);
-    s.designCount = QStringLiteral("8");
+    s.defaultCount = QStringLiteral("8");
     s.countSetsNumPlayers = true;
     s.doubleBullColour = kChecked;
     s.namesOnLoad = NameSource::NextGameOrder;

@@ -10,10 +10,9 @@
 
 namespace x01 {
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kRed = 0x0000FF;
+using namespace kit::palette;
 
+namespace {
 // The scoreboard for one animation; a game wait that finds it gone ends the game.
 frmDisplay01& board() {
     frmDisplay01* d = Display01();
@@ -74,7 +73,8 @@ void FlashCycles01(int cycles, const std::function<void(kit::BgrColor)>& paint) 
 void ShakeScoreboard01(int amplitude, int step) {
     frmDisplay01& d = board();
     const double top = d.top();
-    // One short game pause per move stands in for the one event pump per move.
+    // Each move waits a short game pause: the shake is paced by time, the board repaints
+    // between moves, and leaving from the menu bar ends it.
     auto moveTo = [&](double t) {
         kit::Wait::gamePause(0.001);
         board().setTop(t);

@@ -3,10 +3,9 @@
 #include "core/GameState.h"
 #include "platform/Kit.h"
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kBlack = 0x000000;
+using namespace kit::palette;
 
+namespace {
 kit::Label& textLabel(kit::Form& f, const QString& name, int index, const QString& text, double l,
                       double t, double w, double h, double size = 12) {
     return f.addLabel(name, index)

@@ -10,12 +10,9 @@
 #include "games/x01/Undo01.h"
 #include "platform/Kit.h"
 
-namespace {
-constexpr kit::BgrColor kPanel = 0x202020;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
-constexpr kit::BgrColor kDarkYellow = 0x00C0C0;
+using namespace kit::palette;
 
+namespace {
 const char* const kTimes = "Times New Roman";
 
 kit::Image& hiddenPicture(kit::Form& f, const QString& name, const QString& file, int index = -1) {

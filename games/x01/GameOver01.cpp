@@ -10,10 +10,9 @@
 #include "platform/Kit.h"
 #include "shell/GameOver.h"
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kYellow = 0x00FFFF;
+using namespace kit::palette;
 
+namespace {
 // "##.0" and "###.0": one decimal, no leading zero before the point.
 QString oneDecimal(double v) {
     QString s = QString::number(v, 'f', 1);

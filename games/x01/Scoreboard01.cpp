@@ -15,13 +15,9 @@
 #include "shell/GameOver.h"
 #include "shell/MenuBar.h"
 
-namespace {
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kIdleScore = 0xC0C0C0;
-constexpr kit::BgrColor kIdleName = 0x808080;
-constexpr kit::BgrColor kThrowerScore = 0x00FFFF;
-constexpr kit::BgrColor kThrowerName = 0x00C0C0;
+using namespace kit::palette;
 
+namespace {
 frmDisplay01& display() {
     frmDisplay01* d = Display01();
     if (!d) throw kit::GameAbandoned{};
@@ -57,8 +53,8 @@ frmDisplay01* Display01() {
 namespace x01 {
 
 FramePlace PlayerFramePlace01(int n, bool teams, int p) {
-    const double designTops[] = {210, 2850, 5490, 8130};
-    FramePlace f{p % 2 ? 420.0 : 11580.0, designTops[(p - 1) / 2]};
+    const double defaultTops[] = {210, 2850, 5490, 8130};
+    FramePlace f{p % 2 ? 420.0 : 11580.0, defaultTops[(p - 1) / 2]};
     const int row = (p - 1) / 2;
     if (teams && n == 4) {
         const double tops[] = {2280, 5620};
@@ -103,8 +99,8 @@ FramePlace PlayerFramePlace01(int n, bool teams, int p) {
 
 FramePlace TeamFramePlace01(int n, int t) {
     // Team frames as (Left, Top); other counts keep their laid-out places.
-    const double design[5][2] = {{0, 0}, {1155, 2520}, {12315, 2445}, {1035, 7725}, {12315, 7725}};
-    FramePlace f{design[t][0], design[t][1]};
+    const double defaults[5][2] = {{0, 0}, {1155, 2520}, {12315, 2445}, {1035, 7725}, {12315, 7725}};
+    FramePlace f{defaults[t][0], defaults[t][1]};
     if (n == 4) {
         if (t == 1) f = {1155, 1000};
         if (t == 2) f = {12195, 1000};

@@ -16,10 +16,9 @@
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 
+using namespace kit::palette;
+
 namespace {
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kRed = 0x0000FF;
 constexpr double kFirstRowTop = 3540;
 constexpr double kRowStep = 360;
 

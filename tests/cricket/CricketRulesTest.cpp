@@ -12,7 +12,24 @@ using namespace cricket_test;
 
 namespace {
 
-class CricketRules : public testenv::CoreTest {};
+class CricketRules : public testenv::CoreTest {
+protected:
+    // Three players, cut-throat with elimination: player 1 is one mark on 20 short of
+    // closing everything, with 40 points; player 2 has 20 and player 3 has 60.
+    static Options startEliminationGame() {
+        Options o;
+        o.players = 3;
+        o.cutThroat = true;
+        o.elimination = true;
+        startGame(o);
+        closeAll(1);
+        setMarks(1, {{20, 2}});
+        G.PlayerScore[1] = 40;
+        G.PlayerScore[2] = 20;
+        G.PlayerScore[3] = 60;
+        return o;
+    }
+};
 
 // -- marks and points ------------------------------------------------------------------------
 
@@ -149,16 +166,7 @@ TEST_F(CricketRules, MasterCricketScoresOnClosedNumbersOnlyOnceAllAreClosed) {
 }
 
 TEST_F(CricketRules, EliminationStopsAPlayerGivingPointsAndPassesHimOver) {
-    Options o;
-    o.players = 3;
-    o.cutThroat = true;
-    o.elimination = true;
-    startGame(o);
-    closeAll(1);
-    setMarks(1, {{20, 2}});
-    G.PlayerScore[1] = 40;
-    G.PlayerScore[2] = 20;
-    G.PlayerScore[3] = 60;
+    startEliminationGame();
     turn(1, 1);
     dart("S20");  // player 1 closes everything with 40
     EXPECT_TRUE(G.Eliminated[3]);
@@ -380,16 +388,7 @@ TEST_F(CricketRules, UndoWalksBackDartByDartAcrossTurnsAndRounds) {
 }
 
 TEST_F(CricketRules, UndoGivesCutThroatPointsBackAndTakesBackAnElimination) {
-    Options o;
-    o.players = 3;
-    o.cutThroat = true;
-    o.elimination = true;
-    startGame(o);
-    closeAll(1);
-    setMarks(1, {{20, 2}});
-    G.PlayerScore[3] = 60;
-    G.PlayerScore[2] = 20;
-    G.PlayerScore[1] = 40;
+    Options o = startEliminationGame();
     turn(1, 1);
     dart("M00");
     dart("S20");

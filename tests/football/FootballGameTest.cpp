@@ -31,6 +31,17 @@ protected:
     }
     // The menu bar's back-to-games, answered yes.
     static void abandon() { kit::Forms::find<frmMenuBar>()->cmdBackGames_Click(); }
+    // A robot's watch: abandons the game the first time `now` holds, and records that it did.
+    static void abandonOnceWhen(bool& abandoned, bool now) {
+        if (abandoned || !now) return;
+        abandoned = true;
+        abandon();
+    }
+    // The coin toss is on the pictures form, waiting for the call.
+    static bool coinTossShown() {
+        auto* p = kit::Forms::find<frmPictures>();
+        return p && p->visible() && p->label(QStringLiteral("labCoin")).visible();
+    }
     // After an abandon: the set-up form is back and no game form is left.
     static void expectAbandoned() {
         kit::Wait::pumpFor(0);
@@ -167,10 +178,8 @@ TEST_F(FootballGame, AbandonWhileTheFourthDownBoxWaits) {
     robot.answerFourthDown = false;
     bool abandoned = false;
     robot.watch = [&] {
-        if (auto* box = kit::Forms::find<frm4down>(); !abandoned && box && box->visible()) {
-            abandoned = true;
-            abandon();
-        }
+        auto* box = kit::Forms::find<frm4down>();
+        abandonOnceWhen(abandoned, box && box->visible());
     };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
@@ -198,11 +207,7 @@ TEST_F(FootballGame, LevelTimeGameGoesToTheCoinTossAndSuddenDeath) {
     robot.fourthDownKeys = {37, 37, 37, 37,
                             37, 37, 37, 37};  // wander, then GO FOR IT! by default keys
     bool tossShown = false;
-    robot.watch = [&] {
-        if (auto* p = kit::Forms::find<frmPictures>();
-            p && p->visible() && p->label(QStringLiteral("labCoin")).visible())
-            tossShown = true;
-    };
+    robot.watch = [&] { tossShown = tossShown || coinTossShown(); };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
     ASSERT_NE(gameOver(), nullptr);
@@ -222,14 +227,7 @@ TEST_F(FootballGame, AbandonWhileTheCoinTossWaitsForTheCall) {
     FootballRobot robot(FootballRobot::darts({}, QStringLiteral("S01")));
     robot.coinCall = QStringLiteral("S05");  // not a call: the toss waits on
     bool abandoned = false;
-    robot.watch = [&] {
-        if (abandoned) return;
-        if (auto* p = kit::Forms::find<frmPictures>();
-            p && p->visible() && p->label(QStringLiteral("labCoin")).visible()) {
-            abandoned = true;
-            abandon();
-        }
-    };
+    robot.watch = [&] { abandonOnceWhen(abandoned, coinTossShown()); };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
     EXPECT_TRUE(abandoned);
@@ -294,10 +292,7 @@ TEST_F(FootballGame, InterceptionReturnedForAPickSix) {
             pickSix = pickSix || (p->visible() && p->label(QStringLiteral("labTeam")).visible() &&
                                   p->label(QStringLiteral("labTeam")).caption() ==
                                       QStringLiteral("PICK 6 !!"));
-        if (!abandoned && G.TeamScore[2] == 7 && FootballRobot::promptIsUp()) {
-            abandoned = true;
-            abandon();
-        }
+        abandonOnceWhen(abandoned, G.TeamScore[2] == 7 && FootballRobot::promptIsUp());
     };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());
@@ -324,10 +319,7 @@ TEST_F(FootballGame, FieldGoalChosenWithBackIsGoodAtTheSecondDart) {
             post && post->visible() && FB.FieldGoalTry)
             postShown = postShown || post->label(QStringLiteral("labExtraPoint")).caption() ==
                                          QStringLiteral("20");
-        if (!abandoned && G.TeamScore[1] == 3 && FootballRobot::promptIsUp()) {
-            abandoned = true;
-            abandon();
-        }
+        abandonOnceWhen(abandoned, G.TeamScore[1] == 3 && FootballRobot::promptIsUp());
     };
     setup().CmdPlay_Click();
     ASSERT_FALSE(robot.stuck());

@@ -104,7 +104,7 @@ TEST_F(FootballLook, ScoreboardBoxesNeverOverlap) {
 }
 
 // Every label's caption as built fits its label on one line, at its font.
-TEST_F(FootballLook, DesignCaptionsFitTheirLabels) {
+TEST_F(FootballLook, DefaultCaptionsFitTheirLabels) {
     auto check = [](kit::Form& form) {
         for (kit::Control* c : form.controls()) {
             const bool box =
