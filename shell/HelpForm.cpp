@@ -14,7 +14,7 @@ const HelpTopicPages kTopics[] = {
     {"01", "img01", "01_", 1},           {"Cricket", "imgCricket", "cricket_", 2},
     {"Hunter", "imgHunt", "hunt_", 1},   {"Football", "imgFB", "fb_", 2},
     {"UnderOver", "imgUO", "uo_", 1},    {"Bermuda", "imgBT", "bt_", 1},
-    {"Practice", "imgPrac", "prac_", 1},
+    {"Practice", "imgPrac", "prac_", 1}, {"Clock", "imgClock", "clock_", 1},
 };
 
 // The opener of the next load, when it came through OpenHelp; a load without it (an
