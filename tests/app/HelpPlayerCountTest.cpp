@@ -5,28 +5,17 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "app/ProgramForms.h"
 #include "platform/Controls.h"
 #include "platform/Kit.h"
-#include "shell/GameRegistry.h"
 #include "shell/GameSelect.h"
 #include "shell/HelpForm.h"
 #include "support/TestEnv.h"
 
 namespace {
 
+// The set-up forms are built from the program's form classes; no form is registered.
 class HelpPlayerCount : public testenv::ProgramTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ClearRegistrations();
-        RegisterProgramForms();
-    }
-    void TearDown() override {
-        ClearRegistrations();
-        ProgramTest::TearDown();
-    }
-
     // The counts in the players box of a set-up form as built.
     static QStringList setupCounts(const QString& formName) {
         for (const kit::FormClass& c : kit::Forms::knownClasses()) {
