@@ -14,7 +14,7 @@ const HelpTopicPages kTopics[] = {
     {"01", "img01", "01_", 1},           {"Cricket", "imgCricket", "cricket_", 2},
     {"Hunter", "imgHunt", "hunt_", 1},   {"Football", "imgFB", "football_", 2},
     {"UnderOver", "imgUO", "underover_", 1}, {"Bermuda", "imgBT", "bermuda_", 1},
-    {"Practice", "imgPrac", "practice_", 1},
+    {"Practice", "imgPrac", "practice_", 1}, {"Clock", "imgClock", "clock_", 1},
 };
 
 // The opener of the next load, when it came through OpenHelp; a load without it (an

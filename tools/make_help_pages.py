@@ -210,7 +210,7 @@ PAGES = {
         ]),
 
     "hunt_1": dict(
-        title="HUNTING", subtitle="hunters on a round field   \u2014   1 to 8 players",
+        title="HUNTING", subtitle="hunters on a round field   \u2014   2 to 8 players",
         colour="#b85c00",
         sections=[
             ("THE FIELD", [
@@ -462,6 +462,35 @@ PAGES = {
                 "**SKIP**: give up the rest of your turn; in Singles and 1 Dart Out "
                 "the targets of those darts are lost.",
                 "The other buttons do not use up a dart.",
+            ]),
+        ]),
+
+    "clock_1": dict(
+        title="AROUND THE CLOCK", subtitle="1 to 20 and the bull   \u2014   1 to 8 players",
+        colour="#00808a",
+        sections=[
+            ("THE GAME", [
+                "Hit the numbers in order: **1**, then **2**, and so on up to **20**; "
+                "after the 20 comes the **BULL**.",
+                "Your target is lit on the board and shown in your panel.",
+                "Players take turns of three darts. A dart at any other number, or a "
+                "miss, does nothing.",
+            ]),
+            ("WHAT COUNTS", [
+                "The single, double and treble of your target all count, and each "
+                "moves you on just **one** target: a treble 1 leaves you on 2.",
+                "On the bull target the outer and the inner bull both count.",
+            ]),
+            ("WINNING", [
+                "The first player to hit all **21** targets wins at once: the rest of "
+                "his turn and the players after him in that round do not throw.",
+            ]),
+            ("GAME TYPES", [
+                "**REGULAR**, **COUNT DOWN** and **RANDOM** all play by these rules.",
+            ]),
+            ("BOARD BUTTONS", [
+                "**SKIP**: give up the rest of your turn.",
+                "The other buttons use up a dart that hits nothing.",
             ]),
         ]),
 }

@@ -27,7 +27,9 @@ bool playDarts() {
         WaitForDart();
         if (G.DartInput.KeyCode == kKeyAbort) return false;
         if (isCommand("SKIP")) {
-            G.TurnEndsEarly = true;
+            // The darts not thrown keep the score so far, so that an undo into this turn
+            // finds the score from before a crash at its end.
+            FillSkippedDarts();
             return true;
         }
         if (isCommand("LEFT")) {
@@ -58,10 +60,6 @@ bool endTurn() {
     ShowRemoveDarts(true);
     const bool crashed = G.TurnTotal == 0;
     if (crashed) CrashBermudaTurn();
-    if (G.TurnEndsEarly) {
-        FillSkippedDarts();
-        G.TurnEndsEarly = false;
-    }
     if (G.RoundNumber >= G.RoundsInGame && p == G.NumPlayers) {
         EndBermudaGame();
         return true;

@@ -14,8 +14,8 @@ using namespace bermuda;
 namespace {
 constexpr int kNumberRounds[9] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
 
-void recordDart(int16 score) {
-    const int r = G.RoundNumber, p = G.CurrentPlayer, d = G.DartNumber;
+void recordDart(int16 score, int d = G.DartNumber) {
+    const int r = G.RoundNumber, p = G.CurrentPlayer;
     if (!hasHistorySlot(r) || !G.ScoreHist.inRange(r, p, d)) return;
     G.ScoreHist(r, p, d) = score;
     G.TurnTotalHist(r, p, d) = G.TurnTotal;
@@ -95,7 +95,9 @@ void CrashBermudaScore() {
     const int p = G.CurrentPlayer;
     const int before = scoreOf(p);
     G.PlayerScore[p] = float(BermudaCrashScore(before));
-    if (before != 0) recordDart(scoreOf(p));
+    // The turn's last entry only: a SKIP's entries before it keep the score before the
+    // halving, which an undo into this turn restores.
+    if (before != 0) recordDart(scoreOf(p), 3);
 }
 
 int16 BermudaWinner() {

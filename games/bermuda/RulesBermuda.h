@@ -34,7 +34,7 @@ int BermudaCrashScore(int score);
 void ScoreBermudaDart();
 
 // The score part of CurrentPlayer's crash: halves the score and records the new score
-// for the dart that ended the turn.
+// as the turn's third dart, whichever dart ended the turn.
 void CrashBermudaScore();
 
 // The player with the highest score; a tie goes to the lowest player number.

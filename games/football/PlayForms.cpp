@@ -10,6 +10,13 @@ void showTeamScore(int team) {
     board().label(QStringLiteral("labScore"), team).setCaption(QString::number(G.TeamScore[team]));
 }
 
+void dartFill(kit::BgrColor colour) {
+    frmDisplayFB& f = board();
+    f.shape(QStringLiteral("bdrDart")).setFillColor(colour);
+    const kit::BgrColor text = colour == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
+    for (int d = 1; d <= 3; ++d) f.label(QStringLiteral("labDart"), d).setForeColor(text);
+}
+
 void addToScore(int team, int points) {
     G.TeamScore[team] = int16(G.TeamScore[team] + points);
     showTeamScore(team);

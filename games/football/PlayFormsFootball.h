@@ -32,9 +32,9 @@ inline void banner(const char* name, bool visible) {
 inline void signal(const char* name, bool visible, int index = -1) {
     referee().image(QString::fromLatin1(name), index).setVisible(visible);
 }
-inline void dartFill(kit::BgrColor colour) {
-    board().shape(QStringLiteral("bdrDart")).setFillColor(colour);
-}
+// The dart box's fill; the dart texts turn dark on the white of a signal, so that a dart
+// thrown while one shows (the conversion dart) stays readable.
+void dartFill(kit::BgrColor colour);
 inline void dartBorder(kit::BgrColor colour) {
     board().shape(QStringLiteral("bdrDart")).setBorderColor(colour);
 }

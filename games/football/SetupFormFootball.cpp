@@ -214,6 +214,12 @@ void frmGamesFB::CmdPlay_Click() {
     const QString problem = FootballChoiceProblem(choices());
     if (!problem.isEmpty()) {
         ShowNotice(problem);
+        // A refused count goes back to the one the name boxes show.
+        if (problem == QLatin1String(kNoticeFootballPlayers)) {
+            int shown = 0;
+            while (shown < 8 && comboBox(name("cmbName"), shown + 1).visible()) ++shown;
+            comboBox(name("cmbPlayers")).setText(QString::number(shown));
+        }
         return;
     }
     SetupFamilyForm::CmdPlay_Click();

@@ -1,5 +1,7 @@
 #include "games/hunting/LoopHunting.h"
 
+#include <QWidget>
+
 #include "core/CompHitForm.h"
 #include "core/DartWait.h"
 #include "core/GameState.h"
@@ -49,6 +51,14 @@ void takeBack() {
     }
 }
 
+// Deer (and computers without a shot delay) throw with no pass of the event loop between
+// darts, so nothing would be painted until a human's turn: each of their darts is painted
+// at once, and the board never shows an earlier turn's state meanwhile.
+void paintSimulatedDart() {
+    if (!throwsBySimulation(G.CurrentPlayer)) return;
+    if (frmDisplayHunt* f = HuntBoard()) f->window()->repaint();
+}
+
 void scoreDart() {
     AdvanceHunter();
     ShowHuntDart();
@@ -68,6 +78,7 @@ TurnEnd playDarts() {
         if (is(code, "SKIP")) {
             FillRemainingDarts();
             showThrowerPosition();
+            paintSimulatedDart();
             return G.DartNumber == 1 ? TurnEnd::Passed : TurnEnd::Ended;
         }
         if (is(code, "LEFT")) {
@@ -80,6 +91,7 @@ TurnEnd playDarts() {
             continue;
         }
         scoreDart();
+        paintSimulatedDart();
         if (HunterHasWon(G.CurrentPlayer)) {
             HuntGameOver();
             return TurnEnd::Won;

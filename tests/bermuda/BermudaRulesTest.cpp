@@ -7,6 +7,7 @@
 #include "core/GameHelpers.h"
 #include "core/GameState.h"
 #include "games/bermuda/RulesBermuda.h"
+#include "games/x01/Undo01.h"
 #include "platform/Random.h"
 #include "support/CoreTest.h"
 
@@ -166,12 +167,17 @@ protected:
         G.DoubleBull = true;
         SetBermudaTargets();
     }
-    // Plays one turn of `codes` for CurrentPlayer in RoundNumber, crash included.
+    // Plays one turn of `codes` for CurrentPlayer in RoundNumber, crash included; "SKIP"
+    // ends it as the board's button does.
     static void turn(std::initializer_list<const char*> codes) {
         G.TurnTotal = 0;
         G.DartNumber = 0;
         for (const char* c : codes) {
             ++G.DartNumber;
+            if (QLatin1String(c) == QLatin1String("SKIP")) {
+                FillSkippedDarts();
+                break;
+            }
             G.DartInput = dart(c);
             G.DartTextHist(G.RoundNumber, G.CurrentPlayer, G.DartNumber) = QString::fromLatin1(c);
             ScoreBermudaDart();
@@ -195,6 +201,8 @@ TEST_F(BermudaUndoRules, EachLeftGoesBackOneDartAcrossTurnsAndRounds) {
     at(2, 2, 0), turn({"S01", "S01", "S01"});
     EXPECT_EQ(G.PlayerScore[1], 61);
     EXPECT_EQ(G.PlayerScore[2], 0);
+    at(3, 1, 0), turn({"M00", "SKIP"});  // round 3 (14s): A crashes, 61 becomes 31
+    EXPECT_EQ(G.PlayerScore[1], 31);
 
     struct Step {
         const char* what;
@@ -204,12 +212,14 @@ TEST_F(BermudaUndoRules, EachLeftGoesBackOneDartAcrossTurnsAndRounds) {
     };
     G.PlayerScore[3] = 24;
     const Step steps[] = {
-        {"nothing thrown in the game", 1, 1, 1, false, 1, 1, 1, 61, 0},
+        {"nothing thrown in the game", 1, 1, 1, false, 1, 1, 1, 31, 0},
         {"after round 1's first dart: back to 0", 1, 1, 2, true, 1, 1, 1, 0, 0},
         {"two darts of round 1: after the first", 1, 1, 3, true, 1, 1, 2, 12, 12},
         {"a new turn: the previous player's third dart", 2, 3, 1, true, 2, 2, 3, 0, 0},
         {"player 1's turn: the last player of the round before", 2, 1, 1, true, 1, 3, 3, 24, 24},
         {"one dart into round 2: A's score after round 1", 2, 1, 2, true, 2, 1, 1, 48, 0},
+        {"into a turn that SKIP crashed: the score before the halving", 3, 2, 1, true, 3, 1, 3,
+         61, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -239,6 +249,29 @@ TEST_F(BermudaUndoRules, UndoingIntoACrashedTurnGivesBackTheScoreBeforeTheHalvin
     EXPECT_EQ(G.DartNumber, 3);
     EXPECT_EQ(G.PlayerScore[1], 36);
     EXPECT_EQ(G.TurnTotal, 0);
+}
+
+TEST_F(BermudaUndoRules, ASkippedCrashTakenBackAndThrownAgainHalvesOnce) {
+    for (const char* skipAfter : {"", "M00"}) {
+        SCOPED_TRACE(skipAfter);
+        G.PlayerScore[1] = 0;
+        at(1, 1, 0), turn({"T12"});
+        at(2, 1, 0);
+        if (*skipAfter)
+            turn({skipAfter, "SKIP"});
+        else
+            turn({"SKIP"});
+        EXPECT_EQ(G.PlayerScore[1], 18);
+        at(2, 2, 1);
+        UndoBermudaDartState();
+        ASSERT_EQ(G.DartNumber, 3);
+        EXPECT_EQ(G.PlayerScore[1], 36);
+        // The third dart thrown again misses: the turn crashes once.
+        G.DartInput = dart("M00");
+        ScoreBermudaDart();
+        if (G.TurnTotal == 0) CrashBermudaScore();
+        EXPECT_EQ(G.PlayerScore[1], 18);
+    }
 }
 
 TEST_F(BermudaRules, DartTextsLiveAndFromTheHistory) {

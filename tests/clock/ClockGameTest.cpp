@@ -6,6 +6,7 @@
 
 #include "support/PartyGameTest.h"
 #include "games/clock/RulesClock.h"
+#include "shell/HelpForm.h"
 #include "shell/MenuBar.h"
 
 namespace {
@@ -143,6 +144,35 @@ TEST_F(ClockGame, ATypedPlayerCountIsKeptWithinOneToEight) {
         gameOver()->cmdContinue_Click();
         kit::Wait::pumpPending();
     }
+}
+
+TEST_F(ClockGame, HelpOnTheMenuBarShowsTheRulesAndBackResumesTheGame) {
+    choosePlayers(setup(), {QStringLiteral("Alice")});
+    setConfirmDialog([] { G.DialogResult = true; });
+    BoardRobot robot(BoardRobot::keys({key::single(1), key::Skip}));
+    bool helped = false, left = false;
+    robot.watch = [&] {
+        if (!helped && BoardRobot::promptIsUp()) {
+            helped = true;
+            kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdHelp")).click();
+            frmHelp* help = kit::Forms::find<frmHelp>();
+            ASSERT_NE(help, nullptr);
+            save(*help, QStringLiteral("clock_help"));
+            EXPECT_EQ(help->label(QStringLiteral("labPage")).caption(), QStringLiteral("PAGE 1 OF 1"));
+            EXPECT_FALSE(help->picture().isNull()) << "a blank page";
+            EXPECT_EQ(help->picture(), help->image(QStringLiteral("imgClock"), 1).picture());
+            help->button(QStringLiteral("cmdBack")).click();
+        }
+        if (helped && !left && kit::Forms::find<frmStats>()) {
+            left = true;
+            kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
+        }
+    };
+    setup().CmdPlay_Click();
+    ASSERT_FALSE(robot.stuck());
+    EXPECT_TRUE(left);
+    EXPECT_EQ(robot.pressed(), 2) << "the game went on after help";
+    EXPECT_EQ(G.ClockHits[1], 1);
 }
 
 TEST_F(ClockGame, PlayAgainFromTheGameOverBoxStartsTheNextGame) {

@@ -10,6 +10,7 @@
 #include "shell/GameOver.h"
 #include "shell/MenuBar.h"
 #include "shell/PicturesForm.h"
+#include "support/GameProgramTest.h"
 
 using namespace football_test;
 
@@ -103,6 +104,44 @@ TEST_F(FootballGame, PossessionGameDecidedByTheMercyRule) {
     EXPECT_EQ(bob[kFootball][fbstat::Fumbles], 1);
     EXPECT_EQ(bob[kFootball][fbstat::Turns], 2) << "the decided turn start counts";
     EXPECT_EQ(bob[kFootball][fbstat::Yards], 1) << "3 points on a 200 field are 1.5 yards";
+}
+
+TEST_F(FootballGame, TheConversionDartReadsOnTheWhiteDartBoxWhileGoodShows) {
+    choose({QStringLiteral("Alice"), QStringLiteral("Bob")}, "200", false, "2");
+    // Three trebles 20 from the own 20 are a touchdown; the conversion hits its target.
+    FootballRobot robot(FootballRobot::darts(
+        {QStringLiteral("T20"), QStringLiteral("T20"), QStringLiteral("T20")}));
+    bool seen = false, left = false;
+    kit::BgrColor fill = 0, text = 0;
+    QString caption;
+    robot.watch = [&] {
+        frmDisplayFB* board = kit::Forms::find<frmDisplayFB>();
+        frmGoalPost* post = kit::Forms::find<frmGoalPost>();
+        if (!seen && board && post && post->visible() &&
+            post->label(QStringLiteral("labGood")).visible()) {
+            seen = true;
+            fill = board->shape(QStringLiteral("bdrDart")).fillColor();
+            text = board->label(QStringLiteral("labDart"), 1).foreColor();
+            caption = board->label(QStringLiteral("labDart"), 1).caption();
+            testenv::saveScreenshot("FOOTBALL_SCREENSHOTS", *board,
+                                    QStringLiteral("board_conversion_good"));
+        }
+        if (seen && !left && FB.OffenseTeam == 2 && robot.promptIsUp()) {
+            left = true;
+            // The next turn's dart box is dark again, its texts white.
+            EXPECT_EQ(board->shape(QStringLiteral("bdrDart")).fillColor(), 0x202020u);
+            EXPECT_EQ(board->label(QStringLiteral("labDart"), 1).foreColor(), 0xFFFFFFu);
+            abandon();
+        }
+    };
+    setup().CmdPlay_Click();
+    ASSERT_FALSE(robot.stuck());
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("SINGLE"))) << caption.toStdString();
+    EXPECT_EQ(fill, 0xFFFFFFu);
+    EXPECT_NE(text, fill) << "white on white";
+    expectAbandoned();
 }
 
 TEST_F(FootballGame, ShortTimeGameEndsAfterFourQuartersWithTheBoxScore) {

@@ -5,6 +5,7 @@
 #include "FootballFixture.h"
 #include "core/SettingsFiles.h"
 #include "games/football/SetupFormFootball.h"
+#include "support/GameProgramTest.h"
 
 using namespace football_test;
 
@@ -94,6 +95,24 @@ TEST_F(FootballSetup, TypedCountIsCorrectedAndOptionsFollowTheirBoxes) {
     EXPECT_TRUE(f.comboBox(QStringLiteral("cmbBlitz")).visible());
     f.checkBox(QStringLiteral("chkBlitz")).setValue(0);
     EXPECT_FALSE(f.label(QStringLiteral("labpts")).visible());
+}
+
+TEST_F(FootballSetup, PlayRefusingATypedCountShowsTheCountInForceAgain) {
+    frmGamesFB& f = open();
+    kit::ComboBox& players = f.comboBox(QStringLiteral("cmbPlayers"));
+    players.setText(QStringLiteral("4"));
+    f.cmbPlayers_Click();
+    for (const char* typed : {"3", "7"}) {
+        SCOPED_TRACE(typed);
+        players.setText(QString::fromLatin1(typed));
+        f.cmbPlayers_LostFocus();
+        f.button(QStringLiteral("CmdPlay")).click();
+        EXPECT_EQ(kit::Forms::find<frmDisplayFB>(), nullptr) << "no game started";
+        EXPECT_EQ(players.text(), QStringLiteral("4"));
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(f.comboBox(QStringLiteral("cmbName"), i).visible(), i <= 4) << i;
+    }
+    testenv::saveScreenshot("FOOTBALL_SCREENSHOTS", f, QStringLiteral("setup_count_refused"));
 }
 
 TEST_F(FootballSetup, ChoicesReachTheGameAndTheDefaultsFile) {

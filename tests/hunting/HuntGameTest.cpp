@@ -2,8 +2,13 @@
 // board's keys arrive at the throw prompt, the time scale removes the waiting.
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QFileInfo>
+#include <QWidget>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "HuntFixture.h"
 #include "core/Dialogs.h"
@@ -174,6 +179,52 @@ TEST_F(HuntGame, AHunterAComputerAndADeerPlayToTheGameOver) {
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(statsOf(QStringLiteral("Alice"))[2][2], robot.pressed())
         << "every key Alice pressed was a dart";
+}
+
+// What of the scoreboard is painted during each deer's turn, in the window's coordinates.
+class DeerTurnPaints : public QObject {
+public:
+    explicit DeerTurnPaints(QWidget* window) : window_(window) {
+        window->installEventFilter(this);
+        for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    std::map<int, QRegion> painted;  // by deer player
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && IsDeerPlayer(G.CurrentPlayer)) {
+            auto* w = static_cast<QWidget*>(watched);
+            painted[G.CurrentPlayer] +=
+                static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(window_, QPoint()));
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// Deer throw without a pause, so no pass of the event loop paints what a window uncovered
+// (the last human's remove-darts panel) or what a dart changed: each deer dart paints the
+// whole board.
+TEST_F(HuntGame, EveryDeerTurnPaintsTheWholeBoard) {
+    choose({QStringLiteral("Alice"), QStringLiteral("DEER1"), QStringLiteral("DEER2"),
+            QStringLiteral("DEER3"), QStringLiteral("DEER4"), QStringLiteral("DEER5")});
+    std::unique_ptr<DeerTurnPaints> paints;
+    int prompts = 0;
+    BoardRobot robot([&]() -> int {
+        if (++prompts <= 3) return singleKey(1);
+        kit::Wait::setAbandoned(true);  // round 2: the deer's round is over
+        return 0;
+    });
+    robot.watch = [&] {
+        if (!paints && board()) paints = std::make_unique<DeerTurnPaints>(board()->window());
+    };
+    setup().CmdPlay_Click();
+    ASSERT_FALSE(robot.stuck());
+    ASSERT_EQ(prompts, 4);
+    ASSERT_TRUE(paints);
+    const QRect whole = board()->window()->rect();
+    for (int p = 2; p <= 6; ++p)
+        EXPECT_TRUE(QRegion(whole).subtracted(paints->painted[p]).isEmpty()) << "deer " << p;
 }
 
 TEST_F(HuntGame, LeftAfterAComputersTurnTakesBackToTheLastHumanDart) {

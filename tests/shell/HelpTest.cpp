@@ -50,8 +50,8 @@ TEST_F(HelpTest, EveryTopicOpensOnItsFirstPageWithTheRightButtons) {
         const char* topic;
         int pages;
     };
-    const Row table[] = {{"01", 1},        {"Cricket", 2}, {"Hunter", 1},  {"Football", 2},
-                         {"UnderOver", 1}, {"Bermuda", 1}, {"Practice", 1}};
+    const Row table[] = {{"01", 1},        {"Cricket", 2}, {"Hunter", 1},   {"Football", 2},
+                         {"UnderOver", 1}, {"Bermuda", 1}, {"Practice", 1}, {"Clock", 1}};
     for (const Row& row : table) {
         SCOPED_TRACE(row.topic);
         OpenHelp(QString::fromLatin1(row.topic), HelpOpener::SetupForm);
@@ -84,7 +84,7 @@ TEST_F(HelpTest, EveryTopicOpensOnItsFirstPageWithTheRightButtons) {
 }
 
 TEST_F(HelpTest, ATopicWithoutPagesShowsOneEmptyPage) {
-    OpenHelp(QStringLiteral("Clock"), HelpOpener::SetupForm);
+    OpenHelp(QStringLiteral("NoSuchGame"), HelpOpener::SetupForm);
     EXPECT_EQ(QStringLiteral("PAGE 1 OF 1"), page());
     EXPECT_TRUE(help().picture().isNull());
     EXPECT_FALSE(nextShown());
@@ -97,7 +97,7 @@ TEST_F(HelpTest, EveryPageFillsTheFormAndKeepsTheButtonBandClear) {
     OpenHelp(QStringLiteral("01"), HelpOpener::SetupForm);
     const QSize area(int(help().width() / 15), int(help().height() / 15));
     for (const char* topic :
-         {"01", "Cricket", "Hunter", "Football", "UnderOver", "Bermuda", "Practice"}) {
+         {"01", "Cricket", "Hunter", "Football", "UnderOver", "Bermuda", "Practice", "Clock"}) {
         const HelpTopicPages* t = FindHelpTopic(QString::fromLatin1(topic));
         for (int p = 1; p <= t->pages; ++p) {
             SCOPED_TRACE(
