@@ -169,6 +169,7 @@ frmMenuBar::frmMenuBar() : Form(QString::fromLatin1(kName)) {
 }
 
 void frmMenuBar::Form_Load() {
+    placeBeside(G.DisplayForm.find());
     setPosition(G.GameAreaLeft, G.GameAreaTop - 450);
     button(QStringLiteral("cmdResetCnt")).setVisible(G.GameCountOn);
 }
@@ -190,6 +191,11 @@ void frmMenuBar::cmdBackGames_Click() {
         FocusThrowPrompt();
         return;
     }
+    LeaveGame(hold);
+}
+
+void LeaveGameToSetup() {
+    ProgramHold hold;
     LeaveGame(hold);
 }
 
