@@ -166,11 +166,14 @@ void Form::move(double left, double top, double width, double height) {
 
 void Form::followAnchor() {
     const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
-    window_->move(asked + (anchor_ ? anchor_->clientShift() : QPoint()));
+    QPoint shift;
+    if (anchor_) shift = outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift();
+    window_->move(asked + shift);
 }
 
-void Form::placeBeside(Form* anchor) {
+void Form::placeBeside(Form* anchor, bool outsideFrame) {
     if (anchor == this) anchor = nullptr;
+    outsideFrame_ = outsideFrame;
     if (anchor_ != anchor) {
         if (anchor_) anchor_->followers_.removeAll(this);
         anchor_ = anchor;
@@ -183,6 +186,12 @@ QPoint Form::clientShift() const {
     if (!window_->isVisible()) return {};
     const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
     return window_->geometry().topLeft() - asked;
+}
+
+QPoint Form::frameShift() const {
+    if (!window_->isVisible()) return {};
+    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
+    return window_->frameGeometry().topLeft() - asked;
 }
 
 void Form::windowMoved() {

@@ -64,12 +64,15 @@ public:
     // Places this form against `anchor`'s client area: its Left and Top stay in the
     // coordinates the anchor was asked to be placed in, and the window keeps its place
     // against the anchor's client area wherever the window manager puts that (or the
-    // user drags it). Null places the form on the screen again.
-    void placeBeside(Form* anchor);
+    // user drags it). With `outsideFrame` it keeps its place against the anchor's frame
+    // instead: a form placed just above the anchor then stays clear of its title bar.
+    // Null places the form on the screen again.
+    void placeBeside(Form* anchor, bool outsideFrame = false);
     // Where the client area really lies against where it was asked to be, in pixels: none
     // on a bare server or for a frameless window, the frame's left border and title bar
     // under a window manager that frames it. None while hidden.
     QPoint clientShift() const;
+    QPoint frameShift() const;  // the same for the frame's outer corner
     // Size of the drawing area in the form's scale units.
     double scaleWidth() const { return width_ / 15.0 * unitsPerPixel(); }
     double scaleHeight() const { return height_ / 15.0 * unitsPerPixel(); }
@@ -218,6 +221,7 @@ private:
     bool loaded_ = false;
     bool silenced_ = false;
     QPointer<Form> anchor_;
+    bool outsideFrame_ = false;
     QList<QPointer<Form>> followers_;
     QPointer<Control> cancel_;
     QPointer<Control> default_;

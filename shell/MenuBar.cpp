@@ -169,7 +169,8 @@ frmMenuBar::frmMenuBar() : Form(QString::fromLatin1(kName)) {
 }
 
 void frmMenuBar::Form_Load() {
-    placeBeside(G.DisplayForm.find());
+    // The bar sits just above the board, clear of a title bar the board may have.
+    placeBeside(G.DisplayForm.find(), true);
     setPosition(G.GameAreaLeft, G.GameAreaTop - 450);
     button(QStringLiteral("cmdResetCnt")).setVisible(G.GameCountOn);
 }
