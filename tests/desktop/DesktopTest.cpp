@@ -275,6 +275,7 @@ TEST_F(UnderOpenbox, AltF4OnThePromptAndClosingTheReturnQuestionLeaveTheGameScor
     s.pause(300);
     s.then([] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames"))); });
     s.then([] { return shown(frmConfirm::kName); }, [&] {
+        screenshot(QStringLiteral("x01_return_question"));
         desktop::XClient().requestClose(xid(*kit::Forms::find<frmConfirm>()), true);
     });
     s.pause(300);
@@ -306,11 +307,13 @@ TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRu
     key("alt+F4");
     pumpFor(300);
     EXPECT_TRUE(setup01.isLoaded() && setup01.visible());
+    screenshot(QStringLiteral("x01_setup_after_close_requests"));
 
     // '01's own box.
     Script s;
     bool boxKept = false;
     s.then([] { return shown(frmAddPlayer::kName); }, [&] {
+        screenshot(QStringLiteral("x01_add_player"));
         x.requestClose(xid(*kit::Forms::find<frmAddPlayer>()), true);
         key("alt+F4");
     });
@@ -329,6 +332,7 @@ TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRu
     Script t;
     QStringList actions;
     t.then([] { return textPrompt() != nullptr; }, [&] {
+        screenshot(QStringLiteral("bermuda_add_player"));
         actions = x.allowedActions(uint32_t(textPrompt()->winId()));
         x.requestClose(uint32_t(textPrompt()->winId()), true);
     });
