@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 
 #include "XServer.h"
@@ -28,7 +32,9 @@
 #include "shell/MenuBar.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
+#include "support/ChildProcess.h"
 #include "support/LoopActions.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -359,8 +365,8 @@ TEST_F(UnderOpenbox, ClosingTheClockBoardEndsItsGame) {
 
 // ADD PLAYER three times in a row, each a press and release sent back to back, on the
 // Bermuda and Under/Over set-up forms, from a fresh start and after a game: the program
-// runs on. It runs inside the application's own event loop, where the toolkit would end
-// the program if it took the closing text prompt for its last window.
+// runs on, and every name is kept. It runs inside the application's own event loop, as
+// the program does; the test below runs the program itself.
 TEST_F(OnBareServer, QuickAddPlayerClicksNeverEndTheProgram) {
     int added = 0;
     Script s;
@@ -404,6 +410,70 @@ TEST_F(OnBareServer, QuickAddPlayerClicksNeverEndTheProgram) {
     int listed = 0;
     for (int i = 0; i <= 100; ++i) listed += G.PlayerList[i].startsWith(QLatin1String("Guest"));
     EXPECT_EQ(listed, 12);
+}
+
+// The same with the program itself, as a kiosk runs it: its own process on a bare server,
+// clicked and typed at only through the X server.
+TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
+    QTemporaryDir dir;
+    testenv::copyAssets(dir.path());
+    const QString program = dir.path() + QStringLiteral("/dartboard");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DARTS_PROGRAM), program));
+    QFile names(dir.path() + QStringLiteral("/game/names.txt"));
+    ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    names.write("Ann\r\nBob\r\n");
+    names.close();
+    const std::vector<QByteArray> env = {
+        "DISPLAY=" + qgetenv("DISPLAY"), "QT_QPA_PLATFORM=xcb", "HOME=" + QFile::encodeName(dir.path()),
+        "PULSE_SERVER=unix:/dev/null/no-sound-server", "PATH=" + qgetenv("PATH")};
+    const pid_t pid = testenv::spawnChild({QFile::encodeName(program)}, &env, -1, -1);
+    auto running = [pid] { return waitpid(pid, nullptr, WNOHANG) == 0; };
+    desktop::XClient x;
+    auto waitFor = [&](const QString& title) {
+        QElapsedTimer t;
+        t.start();
+        QRect r;
+        while ((r = x.shownWindow(title)).isNull() && running() && t.elapsed() < 10000) usleep(5000);
+        return r;
+    };
+    auto gone = [&](const QString& title) {
+        QElapsedTimer t;
+        t.start();
+        while (!x.shownWindow(title).isNull() && t.elapsed() < 10000) usleep(5000);
+        usleep(100'000);  // the program's reaction to the box closing
+        return running();
+    };
+    auto click = [](const QRect& window, int x, int y) {
+        xdotool({QStringLiteral("mousemove"), QString::number(window.x() + x),
+                 QString::number(window.y() + y), QStringLiteral("click"), QStringLiteral("1")});
+    };
+    // The centres of the game menu's buttons and of the set-up forms' ADD PLAYER and
+    // RETURN, in pixels within their windows.
+    struct Game {
+        const char* setupTitle;
+        QPoint menuButton;
+    };
+    int added = 0;
+    for (const Game& game : {Game{"Bermuda", {398, 312}}, Game{"Under / Over", {398, 188}}}) {
+        SCOPED_TRACE(game.setupTitle);
+        const QRect menu = waitFor(QStringLiteral("Dartboard Games"));
+        ASSERT_FALSE(menu.isNull());
+        click(menu, game.menuButton.x(), game.menuButton.y());
+        const QRect setup = waitFor(QString::fromLatin1(game.setupTitle));
+        ASSERT_FALSE(setup.isNull());
+        for (int i = 0; i < 3; ++i) {
+            click(setup, 277, setup.height() - 46);
+            ASSERT_FALSE(waitFor(QStringLiteral("New Player Name")).isNull()) << i;
+            xdotool({QStringLiteral("type"), QStringLiteral("Guest%1").arg(++added)});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            ASSERT_TRUE(gone(QStringLiteral("New Player Name"))) << "the program ended at ADD PLAYER " << i + 1;
+        }
+        click(setup, 171, setup.height() - 46);  // RETURN
+    }
+    EXPECT_TRUE(running());
+    testenv::endChild(pid);
+    names.open(QIODevice::ReadOnly);
+    EXPECT_EQ(names.readAll().count("Guest"), 6);
 }
 
 }  // namespace

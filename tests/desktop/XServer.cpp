@@ -151,6 +151,34 @@ void XClient::dropFocus() {
     free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
 }
 
+QRect XClient::shownWindow(const QString& title) {
+    QRect found;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+    if (!tree) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && found.isNull(); ++i) {
+        const xcb_window_t w = children[i];
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+        const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(a);
+        if (!viewable) continue;
+        xcb_get_property_reply_t* name = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            nullptr);
+        const bool match =
+            name && QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                      xcb_get_property_value_length(name)) == title;
+        free(name);
+        if (!match) continue;
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
+        if (g) found = QRect(g->x, g->y, g->width, g->height);
+        free(g);
+    }
+    free(tree);
+    return found;
+}
+
 bool XClient::windowManagerRunning() {
     return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
 }

@@ -58,6 +58,9 @@ public:
     // Gives the keyboard focus to the root window: no window of the program is active,
     // as after a window that had the focus went away on a bare server.
     void dropFocus();
+    // The place of the shown top-level window titled `title` (on a bare server, where
+    // the program's windows are the root's children); empty when there is none.
+    QRect shownWindow(const QString& title);
     // True while a window manager announces itself on the root window.
     bool windowManagerRunning();
 
