@@ -25,8 +25,9 @@ void keepFromMinimising(QWidget* window) {
     if (!x11 || !x11->connection() || !window) return;
     xcb_connection_t* c = x11->connection();
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t property = atom(c, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t toolbar = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+    // Asked once: the prompts are shown again for every dart.
+    static const xcb_atom_t property = atom(c, "_NET_WM_WINDOW_TYPE");
+    static const xcb_atom_t toolbar = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
     // The toolbar kind goes first; the kinds the toolkit gave stay behind it for window
     // managers that do not know it.
     std::vector<xcb_atom_t> kinds{toolbar};
