@@ -349,6 +349,39 @@ TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRu
     EXPECT_TRUE(menu->isLoaded());
 }
 
+// The clock game's board has a frame, so a player can drag it: the prompt and the menu bar
+// go along.
+TEST_F(UnderOpenbox, ThePromptFollowsABoardDraggedAway) {
+    kit::Form& setup = openSetup(-1);
+    Script s;
+    QPoint off{1000, 1000};
+    QPoint barFromBoard, barFromBoardBefore;
+    auto bar = [] {
+        return kit::Forms::find<frmMenuBar>()->window()->frameGeometry().topLeft() -
+               G.DisplayForm.find()->window()->frameGeometry().topLeft();
+    };
+    s.then(BoardRobot::promptIsUp, [] {});
+    s.pause(200);
+    s.then([&] {
+        barFromBoardBefore = bar();
+        const QRect frame = G.DisplayForm.find()->window()->frameGeometry();
+        xdotool({QStringLiteral("windowmove"), QString::number(xid(*G.DisplayForm.find())),
+                 QString::number(frame.x() + 60), QString::number(frame.y() + 40)});
+    });
+    s.pause(300);
+    s.then([&] {
+        off = promptMisplacement();
+        barFromBoard = bar();
+        screenshot(QStringLiteral("clock_dragged"));
+        LeaveGameToSetup();
+    });
+    play(setup);
+    EXPECT_TRUE(s.finished());
+    EXPECT_LE(std::abs(off.x()), 2);
+    EXPECT_LE(std::abs(off.y()), 2);
+    EXPECT_EQ(barFromBoard, barFromBoardBefore);
+}
+
 // The clock game's board has a control box: closing it ends the game as a cancel, and its
 // set-up form comes back.
 TEST_F(UnderOpenbox, ClosingTheClockBoardEndsItsGame) {
