@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libgl-dev qt6-base-dev qt6-base-dev-tools
           qt6-multimedia-dev qt6-svg-dev libgtest-dev fonts-dejavu-core fonts-liberation2
-          pulseaudio pulseaudio-utils ccache)
+          pulseaudio pulseaudio-utils ccache xvfb openbox xdotool x11-utils libxcb1-dev)
 
 install_missing() {
     local missing=()
@@ -37,10 +37,10 @@ build() {  # build <folder> [cmake options...]
 }
 
 run_tests() {  # run_tests <folder> <timeout>
-    # The tests that time sounds through a real sound server, or time an animation's steps
-    # against tight bounds, run after the rest, one at a time, so no other test's load skews
-    # what they measure.
-    local timed='^(RealSoundServer\.|CricketGame\.ABigTurnReplaysItsMarksAtAQuarterSecondEach$)'
+    # The tests that time sounds through a real sound server, time an animation's steps
+    # against tight bounds, or follow the focus between real windows on an X server, run
+    # after the rest, one at a time, so no other test's load skews what they measure.
+    local timed='^(RealSoundServer\.|CricketGame\.ABigTurnReplaysItsMarksAtAQuarterSecondEach$|UnderOpenbox\.|OnBareServer\.|RealProgramOnBareServer\.)'
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$timed"
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$timed"
 }

@@ -43,6 +43,7 @@ frmCompHit::frmCompHit() : Form(QString::fromLatin1(kName)) {
 }
 
 void frmCompHit::Form_Load() {
+    placeBeside(G.DisplayForm.find());
     setTop(G.GameAreaTop + 2000);
     const int p = G.CurrentPlayer;
     if (p >= 1 && p <= 8) setLeft(p % 2 == 1 ? G.GameAreaLeft + 11000 : G.GameAreaLeft - 150);

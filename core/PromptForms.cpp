@@ -37,7 +37,9 @@ void addPanelFrame(kit::Form& form, const QString& name) {
         .at(0, 0, kPromptPanelWidth, kPromptPanelHeight);
 }
 
+// The prompts sit in their frame on the scoreboard, wherever the window manager puts it.
 void placeAtPrompt(kit::Form& form) {
+    form.placeBeside(G.DisplayForm.find());
     form.move(G.PromptLeft, G.PromptTop, kPromptPanelWidth, kPromptPanelHeight);
 }
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/KitWidgets.h"
 #include "platform/Screen.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowKind.h"
 
 namespace kit {
 
@@ -50,6 +51,7 @@ void FormWindow::requestActivation(QWidget* window) {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::Move) form_->windowMoved();
     const bool activated = e->type() == QEvent::WindowActivate;
     // Only the answer to one of our own requests is handed on: a window the user
     // activates (a click) keeps the activation.
@@ -118,9 +120,10 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
-    // The close box unloads the form; the kit deletes the window itself.
+    // The window itself never closes: the kit hides and deletes it when its form unloads.
+    // A form without a frame of its own refuses the request altogether.
     e->ignore();
-    if (form_->controlBox()) Forms::unload(form_);
+    if (form_->hasWindowFrame() && !form_->silenced()) form_->Form_CloseRequest();
 }
 
 // Form -----------------------------------------------------------------------------------
@@ -154,11 +157,51 @@ void Form::move(double left, double top, double width, double height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    window_->move(int(std::lround(left / 15.0)), int(std::lround(top / 15.0)));
+    followAnchor();
     const QSize size(std::max(1, int(std::lround(width / 15.0))),
                      std::max(1, int(std::lround(height / 15.0))));
     window_->setFixedSize(size);
     canvas_.resize(size);
+}
+
+void Form::followAnchor() {
+    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
+    QPoint shift;
+    if (anchor_) shift = outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift();
+    window_->move(asked + shift);
+}
+
+void Form::placeBeside(Form* anchor, bool outsideFrame) {
+    if (anchor == this) anchor = nullptr;
+    outsideFrame_ = outsideFrame;
+    if (anchor_ != anchor) {
+        if (anchor_) anchor_->followers_.removeAll(this);
+        anchor_ = anchor;
+        if (anchor) anchor->followers_.append(this);
+    }
+    followAnchor();
+}
+
+QPoint Form::clientShift() const {
+    if (!window_->isVisible()) return {};
+    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
+    return window_->geometry().topLeft() - asked;
+}
+
+QPoint Form::frameShift() const {
+    if (!window_->isVisible()) return {};
+    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
+    return window_->frameGeometry().topLeft() - asked;
+}
+
+void Form::windowMoved() {
+    followers_.removeAll(nullptr);
+    for (const QPointer<Form>& f : followers_)
+        if (f->anchor_ == this) f->followAnchor();
+}
+
+void Form::Form_CloseRequest() {
+    Forms::unload(this);
 }
 
 void Form::centreOnScreen() {
@@ -183,33 +226,24 @@ void Form::setPicture(const Picture& p) {
 
 void Form::setBorderStyle(BorderStyle style) {
     border_ = style;
-    Qt::WindowFlags flags;
-    switch (style) {
-        case BorderStyle::None:
-            flags = Qt::Window | Qt::FramelessWindowHint;
-            break;
-        case BorderStyle::FixedSingle:
-        case BorderStyle::Sizable:
-            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-            break;
-        case BorderStyle::FixedDialog:
-            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint;
-            break;
-        case BorderStyle::FixedToolWindow:
-            flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint;
-            break;
-    }
-    if (!controlBox_) flags &= ~Qt::WindowCloseButtonHint;
+    // The one place where a form's declared border becomes its window's frame.
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == BorderStyle::FixedDialog) flags = Qt::Dialog;
+    if (style == BorderStyle::FixedToolWindow) flags = Qt::Tool;
+    if (hasWindowFrame())
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else
+        flags |= Qt::FramelessWindowHint;
     if (!taskbar_ && style != BorderStyle::FixedToolWindow) {
         flags &= ~Qt::WindowType_Mask;
         flags |= Qt::Tool;
     }
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlags(flags);
-    if (wasVisible) window_->show();
+    if (wasVisible) {
+        keepFromMinimising(window_.get());
+        window_->show();
+    }
 }
 
 void Form::setControlBox(bool v) {
@@ -224,6 +258,7 @@ void Form::setShowInTaskbar(bool v) {
 
 void Form::show() {
     if (!loaded_) return;
+    if (!window_->isVisible()) keepFromMinimising(window_.get());
     window_->show();
     window_->raise();
     window_->requestActivation();

@@ -18,11 +18,17 @@ namespace kit {
 
 class FormWindow;
 
+// The border a form declares. Only a form that also has a control box gets the window
+// manager's frame (a title bar with its caption and a close button, never minimise or
+// maximise). Every other form goes without the frame, whatever its border: window managers
+// draw close and minimise on every title bar they draw, whatever the hints say, and such a
+// form must offer neither. It then looks the same under any window manager as on a bare
+// server.
 enum class BorderStyle {
     None,          // no border, no title bar
     FixedSingle,   // fixed border with a title bar
     Sizable,
-    FixedDialog,   // dialog frame, title bar with only a close box
+    FixedDialog,   // dialog frame
     FixedToolWindow
 };
 
@@ -46,6 +52,8 @@ public:
     double top() const { return top_; }
     double width() const { return width_; }
     double height() const { return height_; }
+    // The place asked for, in twips; under a window manager that frames the window (or
+    // that of the form it is placed beside) its client area may lie elsewhere.
     void setLeft(double twips) { move(twips, top_, width_, height_); }
     void setTop(double twips) { move(left_, twips, width_, height_); }
     void setWidth(double twips) { move(left_, top_, twips, height_); }
@@ -53,6 +61,18 @@ public:
     void move(double left, double top, double width, double height);
     void setPosition(double left, double top) { move(left, top, width_, height_); }
     void centreOnScreen();
+    // Places this form against `anchor`'s client area: its Left and Top stay in the
+    // coordinates the anchor was asked to be placed in, and the window keeps its place
+    // against the anchor's client area wherever the window manager puts that (or the
+    // user drags it). With `outsideFrame` it keeps its place against the anchor's frame
+    // instead: a form placed just above the anchor then stays clear of its title bar.
+    // Null places the form on the screen again.
+    void placeBeside(Form* anchor, bool outsideFrame = false);
+    // Where the client area really lies against where it was asked to be, in pixels: none
+    // on a bare server or for a frameless window, the frame's left border and title bar
+    // under a window manager that frames it. None while hidden.
+    QPoint clientShift() const;
+    QPoint frameShift() const;  // the same for the frame's outer corner
     // Size of the drawing area in the form's scale units.
     double scaleWidth() const { return width_ / 15.0 * unitsPerPixel(); }
     double scaleHeight() const { return height_ / 15.0 * unitsPerPixel(); }
@@ -72,10 +92,14 @@ public:
     void setBorderStyle(BorderStyle style);
     BorderStyle borderStyle() const { return border_; }
     void setShowInTaskbar(bool v);
-    // Without a control box the title bar has no close button and the window refuses to
-    // be closed by the window system (a scoreboard closed mid-game would strand its game).
+    // A form has no control box unless it declares one. Without one it has no frame of
+    // the window manager's and refuses every close request (title bar, Alt+F4, the window
+    // manager's menu): a prompt, box or board closed that way would strand the program.
+    // With one (and a border), its title bar offers close only, and a close request runs
+    // Form_CloseRequest.
     void setControlBox(bool v);
     bool controlBox() const { return controlBox_; }
+    bool hasWindowFrame() const { return controlBox_ && border_ != BorderStyle::None; }
     void setKeyPreview(bool v) { keyPreview_ = v; }
     bool keyPreview() const { return keyPreview_; }
     void setCancelButton(Control* c) { cancel_ = c; }
@@ -146,6 +170,9 @@ public:
     // -- events -------------------------------------------------------------------------
     virtual void Form_Load() {}
     virtual void Form_Unload(bool& /*cancel*/) {}
+    // The close button of a form with a control box, or another close request to it:
+    // unloads the form (its Form_Unload may refuse).
+    virtual void Form_CloseRequest();
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_LostFocus() {}
@@ -165,6 +192,11 @@ public:
     bool silenced() const { return silenced_; }
     void paintWindow(class QPainter& p);
     QWidget* parentFor(Control* in) const;
+    // Puts the window at its asked place, shifted with its anchor's client area.
+    void followAnchor();
+    // The window moved (the window manager placed it, or it was dragged): the forms
+    // placed beside it follow.
+    void windowMoved();
 
 private:
     static QString key(const QString& name, int index);
@@ -184,10 +216,13 @@ private:
     Picture picture_;
     BorderStyle border_ = BorderStyle::Sizable;
     bool taskbar_ = true;
-    bool controlBox_ = true;
+    bool controlBox_ = false;
     bool keyPreview_ = false;
     bool loaded_ = false;
     bool silenced_ = false;
+    QPointer<Form> anchor_;
+    bool outsideFrame_ = false;
+    QList<QPointer<Form>> followers_;
     QPointer<Control> cancel_;
     QPointer<Control> default_;
     std::map<QString, Control*> byKey_;  // "name#index", lower case

@@ -1,9 +1,11 @@
 #include "platform/Prompts.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QInputDialog>
 #include <cstdlib>
+
+#include "platform/Form.h"
+#include "platform/WindowKind.h"
 
 namespace kit {
 
@@ -13,12 +15,18 @@ std::function<QString()> g_today;
 std::function<void()> g_quit;
 }  // namespace
 
-QString inputBox(const QString& prompt, const QString& title) {
+QString inputBox(const Form& owner, const QString& prompt, const QString& title) {
     if (g_input) return g_input(prompt, title);
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    // Its form is its parent, never whichever window happens to be active: a box without
+    // a parent is a window of its own, and the window system may count closing it as the
+    // program's last window going away.
+    QInputDialog box(owner.window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Normal);
+    keepFromMinimising(&box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void setInputBoxHandler(InputBoxHandler handler) { g_input = std::move(handler); }

@@ -4,8 +4,11 @@
 
 namespace kit {
 
-// The modal text prompt: the typed text, empty when nothing was typed or it was cancelled.
-QString inputBox(const QString& prompt, const QString& title);
+class Form;
+
+// The modal text prompt over `owner`: the typed text, empty when nothing was typed or it was
+// cancelled. Its title bar offers close only, which cancels it.
+QString inputBox(const Form& owner, const QString& prompt, const QString& title);
 using InputBoxHandler = std::function<QString(const QString& prompt, const QString& title)>;
 void setInputBoxHandler(InputBoxHandler handler);
 

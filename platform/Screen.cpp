@@ -16,6 +16,9 @@ QSizeF screenSizeTwips() {
 }
 
 void initialise() {
+    // The program ends through its exit button (or a fatal error) only: no window closing,
+    // a box's or a form's, ever ends it by itself.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     Random::seedFromClock();
 }

@@ -1,7 +1,5 @@
 #include "shell/DialogForms.h"
 
-#include <QWidget>
-
 #include "core/Dialogs.h"
 #include "core/GameState.h"
 #include "core/KeyMaps.h"
@@ -20,12 +18,12 @@ const char* const kNoticeStatsNotSaved = "Statistics Not Saved";
 
 namespace {
 
-// The dialogs' shared frame: black, a fixed dialog border without control box, not in the
-// task bar.
-void dialogFrame(kit::Form& f, double width, double height, bool closeBox) {
+// The dialogs' shared frame: black, a fixed dialog border, not in the task bar; only the
+// board-model box has a control box.
+void dialogFrame(kit::Form& f, double width, double height, bool controlBox) {
     f.setBorderStyle(kit::BorderStyle::FixedDialog);
     f.setShowInTaskbar(false);
-    if (!closeBox) f.window()->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    f.setControlBox(controlBox);
     f.setBackColor(0x000000);
     f.move(0, 0, width, height);
 }

@@ -234,6 +234,7 @@ const QStringList& frmGameOver::FormsClosedByContinue() {
 }
 
 void frmGameOver::Form_Load() {
+    placeBeside(G.DisplayForm.find());
     setPosition(G.GameOverLeft, G.GameOverTop);
     kit::Forms::unload(kit::Forms::find(QStringLiteral("frmRemove")));
     G.GameOverShowing = true;
@@ -320,5 +321,6 @@ frmStats::frmStats() : Form(QString::fromLatin1(kName)) {
 }
 
 void frmStats::Form_Load() {
+    placeBeside(G.DisplayForm.find());
     setPosition(G.StatsBoxLeft, G.StatsBoxTop);
 }

@@ -164,10 +164,7 @@ frmGameSelect::frmGameSelect() : Form(QString::fromLatin1(kName)) {
     setBorderStyle(kit::BorderStyle::FixedSingle);
     setShowInTaskbar(false);
     setCaption(QStringLiteral("Dartboard Games"));
-    // The menu has no control box: the program ends through its exit button only.
-    window()->setWindowFlag(Qt::WindowCloseButtonHint, false);
-    window()->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    window()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // No control box (the kit's default): the program ends through its exit button only.
     setBackColor(0x000000);
     move(0, 0, 8190, 10080);
 

@@ -169,6 +169,8 @@ frmMenuBar::frmMenuBar() : Form(QString::fromLatin1(kName)) {
 }
 
 void frmMenuBar::Form_Load() {
+    // The bar sits just above the board, clear of a title bar the board may have.
+    placeBeside(G.DisplayForm.find(), true);
     setPosition(G.GameAreaLeft, G.GameAreaTop - 450);
     button(QStringLiteral("cmdResetCnt")).setVisible(G.GameCountOn);
 }
@@ -190,6 +192,11 @@ void frmMenuBar::cmdBackGames_Click() {
         FocusThrowPrompt();
         return;
     }
+    LeaveGame(hold);
+}
+
+void LeaveGameToSetup() {
+    ProgramHold hold;
     LeaveGame(hold);
 }
 

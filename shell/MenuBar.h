@@ -24,6 +24,10 @@ public:
     void imgLogo_Click();
 };
 
+// Ends the game as back-to-games does once confirmed, without asking: the game's waits
+// end, its forms are unloaded and its set-up form is shown.
+void LeaveGameToSetup();
+
 // Help and the options hub open over a suspended game: the prompts, the bar and the
 // Football pop-ups are hidden, the scoreboard and the '01 counter disabled.
 void SuspendGameForOverlay();

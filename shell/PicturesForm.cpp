@@ -69,6 +69,7 @@ frmPictures::frmPictures() : Form(kName) {
 }
 
 void frmPictures::Form_Load() {
+    placeBeside(G.DisplayForm.find());
     if (G.GameId == QLatin1String("Cricket"))
         move(G.GameAreaLeft + 5425, G.GameAreaTop + 1500, 4500, 6536);
     else

@@ -13,8 +13,7 @@ ScoreboardFamilyForm::ScoreboardFamilyForm(const ScoreboardSpec& spec)
     : kit::Form(spec.name), spec_(spec) {
     setBorderStyle(spec_.border);
     setShowInTaskbar(false);
-    // Closing a scoreboard mid-game would leave its game running unseen.
-    setControlBox(false);
+    setControlBox(spec_.controlBox);
     setScalePixels(spec_.pixels);
     setBackColor(spec_.backColor);
     move(0, 0, spec_.width, spec_.height);
@@ -102,6 +101,10 @@ void ScoreboardFamilyForm::Form_Activate() {
         return;
     }
     RefocusDartPrompt();
+}
+
+void ScoreboardFamilyForm::Form_CloseRequest() {
+    LeaveGameToSetup();
 }
 
 ScoreboardFamilyForm* FamilyScoreboard() {

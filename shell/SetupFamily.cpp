@@ -216,7 +216,7 @@ void SetupFamilyForm::cmbPlayers_LostFocus() {
 
 void SetupFamilyForm::cmdAdd_Click() {
     const QString entered =
-        kit::inputBox(QStringLiteral("Enter New Name"), QStringLiteral("New Player Name"));
+        kit::inputBox(*this, QStringLiteral("Enter New Name"), QStringLiteral("New Player Name"));
     if (entered.isEmpty() || !AddNewPlayerToRoster(entered)) return;  // says why a name is refused
     for (int i = 1; i <= 8; ++i) comboBox(name("cmbName"), i).addItem(entered);
 }

@@ -25,7 +25,7 @@ constexpr double kFrameTops[4] = {240, 2880, 5520, 8160};
 
 frmDisplayClock::frmDisplayClock()
     : ScoreboardFamilyForm({QString::fromLatin1(kName), kBoard, 15150, 11085, false, true, false,
-                            false, kit::BorderStyle::FixedSingle}) {
+                            false, kit::BorderStyle::FixedSingle, true}) {
     for (int p = 1; p <= 8; ++p) {
         kit::Frame& panel = addFrame(QStringLiteral("fraPlayer"), p)
                                 .at(kFrameLeft[p % 2], kFrameTops[(p - 1) / 2], 3675, 2490)

@@ -294,7 +294,7 @@ void frmGamesCricket::chkHelp_Click() {
 
 void frmGamesCricket::cmdAdd_Click() {
     const QString name =
-        kit::inputBox(QStringLiteral("Enter New Name"), QStringLiteral("New Player Name"));
+        kit::inputBox(*this, QStringLiteral("Enter New Name"), QStringLiteral("New Player Name"));
     if (name.isEmpty() || !AddNewPlayerToRoster(name)) return;  // says why a name is refused
     for (int i = 1; i <= 8; ++i) comboBox(QStringLiteral("cmbName"), i).addItem(name);
 }

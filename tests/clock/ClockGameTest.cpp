@@ -91,7 +91,8 @@ TEST_F(ClockGame, TheMenuEntryOpensTheSetUpAndAScriptedGameRunsToItsWinner) {
     ASSERT_NE(gameOver(), nullptr);
     save(*board(), QStringLiteral("clock_end"));
 
-    EXPECT_FALSE(board()->window()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(board()->hasWindowFrame()) << "the clock game's board keeps its control box";
+    EXPECT_FALSE(board()->window()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(firstPPD, QStringLiteral("NPD:  1.00"));
     EXPECT_EQ(firstPPR, QStringLiteral("NPR:  3.00"));
     EXPECT_EQ(bullTarget, QStringLiteral("Bull"));

@@ -148,20 +148,33 @@ TEST_F(FormLayout, AFormUnloadedInItsOwnHandlerLeavesTheRegistryAtOnceAndIsDelet
     EXPECT_TRUE(Forms::isLoaded<frmProbe>());
 }
 
-// The window system's close request unloads a form with a control box and is refused by
-// one without, whatever border style comes after.
+// Only a form with a control box and a border gets the window manager's frame, with close
+// and never minimise; its close request unloads it. Every other form goes frameless and
+// refuses the request, whatever border style comes after.
 TEST_F(FormLayout, AFormWithoutAControlBoxCannotBeClosedByTheWindowSystem) {
-    for (bool controlBox : {true, false}) {
-        SCOPED_TRACE(controlBox);
+    struct Case {
+        bool controlBox;
+        kit::BorderStyle border;
+        bool framed;
+    };
+    for (const Case& c : {Case{true, kit::BorderStyle::FixedDialog, true},
+                          Case{true, kit::BorderStyle::FixedSingle, true},
+                          Case{true, kit::BorderStyle::None, false},
+                          Case{false, kit::BorderStyle::FixedDialog, false},
+                          Case{false, kit::BorderStyle::FixedSingle, false}}) {
+        SCOPED_TRACE(testing::Message() << c.controlBox << " " << int(c.border));
         auto& f = Forms::get<frmProbe>();
-        f.setControlBox(controlBox);
-        f.setBorderStyle(kit::BorderStyle::FixedDialog);
+        f.setControlBox(c.controlBox);
+        f.setBorderStyle(c.border);
         f.setShowInTaskbar(false);
         ASSERT_TRUE(testenv::showActive(f));
-        EXPECT_EQ(f.window()->windowFlags().testFlag(Qt::WindowCloseButtonHint), controlBox);
+        const Qt::WindowFlags flags = f.window()->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.framed);
+        EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), !c.framed);
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         f.window()->close();
         kit::Wait::pumpPending();
-        EXPECT_EQ(Forms::isLoaded<frmProbe>(), !controlBox);
+        EXPECT_EQ(Forms::isLoaded<frmProbe>(), !c.framed);
         Forms::unload<frmProbe>();
         kit::Wait::pumpPending();
     }

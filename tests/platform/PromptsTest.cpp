@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "platform/Form.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
 #include "support/TestEnv.h"
@@ -19,7 +20,8 @@ TEST_F(Prompts, TheTextPromptAndTodayCanBeReplaced) {
         askedTitle = title;
         return QStringLiteral("Ann");
     });
-    EXPECT_EQ(kit::inputBox(QStringLiteral("Enter a name"), QStringLiteral("New player")),
+    kit::Form owner(QStringLiteral("frmOwner"));
+    EXPECT_EQ(kit::inputBox(owner, QStringLiteral("Enter a name"), QStringLiteral("New player")),
               QStringLiteral("Ann"));
     EXPECT_EQ(askedPrompt, QStringLiteral("Enter a name"));
     EXPECT_EQ(askedTitle, QStringLiteral("New player"));

@@ -1,8 +1,6 @@
 #include "SoundServer.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -13,36 +11,13 @@
 #include <QFile>
 #include <cstring>
 
+#include "support/ChildProcess.h"
+
 namespace soundserver {
 
 using std::chrono::milliseconds;
 
 namespace {
-
-// Runs `argv` with `env` (null: this process's environment) and its output to `outFd`,
-// `errFd`; the child gets SIGTERM when this process ends, however it ends.
-pid_t spawn(const std::vector<QByteArray>& args, const std::vector<QByteArray>* env, int outFd,
-            int errFd) {
-    std::vector<char*> argv, envp;
-    for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
-    argv.push_back(nullptr);
-    if (env) {
-        for (const QByteArray& e : *env) envp.push_back(const_cast<char*>(e.constData()));
-        envp.push_back(nullptr);
-    }
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) _exit(126);
-    if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
-    if (errFd >= 0) dup2(errFd, STDERR_FILENO);
-    if (env)
-        execvpe(argv[0], argv.data(), envp.data());
-    else
-        execvp(argv[0], argv.data());
-    _exit(127);
-}
 
 bool accepts(const QString& socketPath) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -57,18 +32,8 @@ bool accepts(const QString& socketPath) {
 
 // Runs a short command to its end.
 void run(const std::vector<QByteArray>& args) {
-    const pid_t pid = spawn(args, nullptr, -1, -1);
+    const pid_t pid = testenv::spawnChild(args, nullptr, -1, -1);
     if (pid > 0) waitpid(pid, nullptr, 0);
-}
-
-void endChild(pid_t pid) {
-    ::kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {  // three seconds, then no more asking
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        usleep(10'000);
-    }
-    ::kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 }  // namespace
@@ -102,7 +67,7 @@ PrivateSoundServer::PrivateSoundServer() {
         "XDG_CONFIG_HOME=" + QFile::encodeName(dir_.path()), "PATH=" + qgetenv("PATH")};
     const int logFd =
         open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    pid_ = spawn(args, &env, -1, logFd);
+    pid_ = testenv::spawnChild(args, &env, -1, logFd);
     close(logFd);
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < deadline) {
@@ -128,7 +93,7 @@ PrivateSoundServer::~PrivateSoundServer() {
 }
 
 void PrivateSoundServer::kill() {
-    if (pid_ > 0) endChild(pid_);
+    if (pid_ > 0) testenv::endChild(pid_);
     pid_ = -1;
 }
 
@@ -143,7 +108,7 @@ QString PrivateSoundServer::address() const {
 MonitorRecording::MonitorRecording() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
-    pid_ = spawn(
+    pid_ = testenv::spawnChild(
         {"parec", "-d", QByteArray(PrivateSoundServer::kSink) + ".monitor", "--latency-msec=10",
          "--format=s16le", "--channels=1", "--rate=" + QByteArray::number(kRate), "--raw"},
         nullptr, fds[1], -1);
@@ -177,7 +142,7 @@ MonitorRecording::~MonitorRecording() {
 }
 
 void MonitorRecording::finish() {
-    if (pid_ > 0) endChild(pid_);
+    if (pid_ > 0) testenv::endChild(pid_);
     pid_ = -1;
     if (reader_.joinable()) reader_.join();
     std::lock_guard<std::mutex> lock(mutex_);
