@@ -22,9 +22,9 @@
 #include "app/ProgramForms.h"
 #include "core/GameState.h"
 #include "core/PromptForms.h"
-#include "games/party/SetupFormBT.h"
-#include "games/party/SetupFormClock.h"
-#include "games/party/SetupFormUO.h"
+#include "games/bermuda/SetupFormBermuda.h"
+#include "games/clock/SetupFormClock.h"
+#include "games/underover/SetupFormUnderOver.h"
 #include "games/x01/SetupForm01.h"
 #include "platform/Kit.h"
 #include "shell/DialogForms.h"
@@ -243,13 +243,13 @@ protected:
 
 TEST_F(UnderOpenbox, ThePromptSitsInItsFrameOnEveryBoard) {
     checkPromptSitsInItsFrame(0, QStringLiteral("x01_throw_dart"));
-    checkPromptSitsInItsFrame(4, QStringLiteral("uo_throw_dart"));
+    checkPromptSitsInItsFrame(4, QStringLiteral("underover_throw_dart"));
     checkPromptSitsInItsFrame(-1, QStringLiteral("clock_throw_dart"));
 }
 
 TEST_F(OnBareServer, ThePromptSitsInItsFrameOnEveryBoard) {
     checkPromptSitsInItsFrame(0, QStringLiteral("x01_throw_dart"));
-    checkPromptSitsInItsFrame(4, QStringLiteral("uo_throw_dart"));
+    checkPromptSitsInItsFrame(4, QStringLiteral("underover_throw_dart"));
     checkPromptSitsInItsFrame(-1, QStringLiteral("clock_throw_dart"));
 }
 
