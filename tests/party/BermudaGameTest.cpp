@@ -172,11 +172,9 @@ TEST_F(BermudaGame, ATurnWhoseOnlyHitIsASingleOneDoesNotCrash) {
     kit::Random::setSource([&] { return (draws++ % 20) / 20.0; });
     choose("Random Numbers", {QStringLiteral("Alice")}, false);
     using namespace party_test::key;
-    BoardRobot robot(BoardRobot::keys({
-        single(1), Skip,                          // round 1: 1 point
-        Skip, Skip, Skip, Skip, Skip, Skip,       // rounds 2..12: a crash each, 1 stays 1
-        Skip, Skip, Skip, Skip, Skip,
-    }));
+    // Round 1: 1 point; rounds 2..12: a crash each, and 1 stays 1.
+    BoardRobot robot(BoardRobot::keys(
+        {single(1), Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip}));
     setup().CmdPlay_Click();
     kit::Random::setSource({});
     ASSERT_FALSE(robot.stuck());
