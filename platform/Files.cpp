@@ -131,7 +131,9 @@ bool readFile(const QString& path, QByteArray* out) {
 
 SequentialReader::SequentialReader(QByteArray bytes)
     : data_(std::move(bytes)), utf8_(isValidUtf8(data_)) {
-    // An editor's byte-order mark is no part of the first value.
+    // An editor's byte-order mark is no part of the first value. The decoder would drop it
+    // from the text, but the field splitting must see the first value's own first byte: a
+    // quote, or the blank before a number.
     if (utf8_ && data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
 }
 

@@ -61,12 +61,10 @@ Turn playTurn(int16 p) {
             if (G.DartInput.SegmentCode != QLatin1String("PROBLEM")) break;
         }
         if (G.DartInput.SegmentCode == QLatin1String("SKIP")) return Turn::Over;
-        const int target = targetOf(p);
-        if (ClockDartHits(target, G.DartInput.Number)) {
-            ++G.ClockHits[p];
-            G.PlayerScore[p] = float(NextClockTarget(target));
-        }
-        if (G.ClockHits[p] >= kClockHitsToWin) {
+        const ClockDart dart = ScoreClockDart(targetOf(p), G.ClockHits[p], G.DartInput.Number);
+        G.PlayerScore[p] = float(dart.target);
+        G.ClockHits[p] = int16(dart.hits);
+        if (dart.won) {
             ClockGameOver(p);
             return Turn::Won;
         }

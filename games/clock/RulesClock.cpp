@@ -1,11 +1,8 @@
 #include "games/clock/RulesClock.h"
 
-int NextClockTarget(int target) {
-    return target == 20 ? kClockBull : target + 1;
-}
-
-bool ClockDartHits(int target, int number) {
-    return number != 0 && number == target;
+ClockDart ScoreClockDart(int target, int hits, int number) {
+    if (number == 0 || number != target) return {target, hits, false};
+    return {target == 20 ? kClockBull : target + 1, hits + 1, hits + 1 >= kClockHitsToWin};
 }
 
 QString ClockTargetText(int target) {

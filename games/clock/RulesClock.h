@@ -7,10 +7,16 @@
 constexpr int kClockBull = 25;
 constexpr int kClockHitsToWin = 21;
 
-// The target after `target`: 20 is followed by the bull, every other by the next number.
-int NextClockTarget(int target);
-// True when a dart of board number `number` (25 either bull) hits `target`: any ring.
-bool ClockDartHits(int target, int number);
+// A player's target and the targets he has hit, after one dart.
+struct ClockDart {
+    int target;
+    int hits;
+    bool won;  // the dart was the last hit the game needs
+};
+// One dart of board number `number` (25 either bull, 0 a miss) at `target`, with `hits`
+// hit before it. Only the number counts, whatever the ring: a hit moves the target on one
+// step, 20 to the bull and every other to the next number; any other dart changes nothing.
+ClockDart ScoreClockDart(int target, int hits, int number);
 // The target as the player's panel shows it: the number, or "Bull".
 QString ClockTargetText(int target);
 // The last dart: the ring word ("Single", "Double", "Triple", "PROBLEM"), a blank, and

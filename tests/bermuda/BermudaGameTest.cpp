@@ -12,6 +12,7 @@
 #include "games/bermuda/GameEndBermuda.h"
 #include "games/bermuda/RulesBermuda.h"
 #include "games/bermuda/ScoreboardBermuda.h"
+#include "platform/Random.h"
 #include "shell/GameForms.h"
 #include "shell/MenuBar.h"
 
@@ -162,6 +163,26 @@ TEST_F(BermudaGame, ComputersPlayARandomNumbersGameToItsEnd) {
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbGame")).text(), QStringLiteral("Random Numbers"));
     EXPECT_EQ(setup().checkBox(QStringLiteral("chkDoubleBull")).foreColor(), 0x00FF00u);
     EXPECT_EQ(setup().comboBox(QStringLiteral("cmbName"), 1).text(), G.NextGameOrder[1]);
+}
+
+// A turn that scores only a single 1 scores, however little: it is no crash, and the game
+// plays on.
+TEST_F(BermudaGame, ATurnWhoseOnlyHitIsASingleOneDoesNotCrash) {
+    int draws = 0;  // the numbers rounds draw 1, 2, 3, ...: round 1's number is 1
+    kit::Random::setSource([&] { return (draws++ % 20) / 20.0; });
+    choose("Random Numbers", {QStringLiteral("Alice")}, false);
+    using namespace party_test::key;
+    // Round 1: 1 point; rounds 2..12: a crash each, and 1 stays 1.
+    BoardRobot robot(BoardRobot::keys(
+        {single(1), Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip}));
+    setup().CmdPlay_Click();
+    kit::Random::setSource({});
+    ASSERT_FALSE(robot.stuck());
+    ASSERT_NE(gameOver(), nullptr);
+    ASSERT_EQ(G.NumberMap[1], 1);
+    EXPECT_EQ(caption("labScore", 1), QStringLiteral("1"));
+    EXPECT_EQ(played("PlaneCrash.wav"), 11);
+    EXPECT_EQ(statsOf(QStringLiteral("Alice"))[kRow][5], 11) << "crashes";
 }
 
 TEST_F(BermudaGame, ATypedGameTypeBecomesStandardAndAOnePlayerGameLeavesHisName) {

@@ -192,9 +192,10 @@ protected:
 };
 
 TEST_F(BermudaUndoRules, EachLeftGoesBackOneDartAcrossTurnsAndRounds) {
-    // Round 1 (12s): A 12+36, B crashes from 0, C 24. Round 2 (13s): A 13, B crashes
-    // nothing, C misses twice then 13 (the turn C has not finished below).
-    at(1, 1, 0), turn({"S12", "T12", "M00"});
+    // Round 1 (12s): A 12, a miss and 36 with his third dart, B crashes from 0, C 24.
+    // Round 2 (13s): A 13, B crashes nothing, C misses twice then 13 (the turn C has not
+    // finished below).
+    at(1, 1, 0), turn({"S12", "M00", "T12"});
     at(1, 2, 0), turn({"M00", "S05", "T20"});
     at(1, 3, 0), turn({"D12", "S01", "S01"});
     at(2, 1, 0), turn({"S13", "M00", "M00"});

@@ -14,13 +14,31 @@ namespace {
 using testenv::BoardRobot;
 using namespace party_test;
 
+TEST(ClockRules, EachDartMovesTheTargetOnOneStepWhenItHitsIt) {
+    const struct {
+        const char* what;
+        int target, hits, number;
+        ClockDart after;
+    } cases[] = {
+        {"a hit, whatever its ring", 1, 0, 1, {2, 1, false}},
+        {"the next number", 1, 0, 2, {1, 0, false}},
+        {"a miss", 1, 0, 0, {1, 0, false}},
+        {"19 to 20", 19, 18, 19, {20, 19, false}},
+        {"20 to the bull", 20, 19, 20, {kClockBull, 20, false}},
+        {"after 20 only a bull counts", kClockBull, 20, 20, {kClockBull, 20, false}},
+        {"the bull is the 21st hit and wins", kClockBull, 20, 25, {26, 21, true}},
+        {"a hit short of 21 wins nothing", 7, 19, 7, {8, 20, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClockDart d = ScoreClockDart(c.target, c.hits, c.number);
+        EXPECT_EQ(d.target, c.after.target);
+        EXPECT_EQ(d.hits, c.after.hits);
+        EXPECT_EQ(d.won, c.after.won);
+    }
+}
+
 TEST(ClockRules, TargetsTextsAndFigures) {
-    EXPECT_EQ(NextClockTarget(1), 2);
-    EXPECT_EQ(NextClockTarget(19), 20);
-    EXPECT_EQ(NextClockTarget(20), kClockBull);
-    EXPECT_TRUE(ClockDartHits(7, 7));
-    EXPECT_FALSE(ClockDartHits(7, 8));
-    EXPECT_TRUE(ClockDartHits(kClockBull, 25));
     EXPECT_EQ(ClockTargetText(14), QStringLiteral("14"));
     EXPECT_EQ(ClockTargetText(kClockBull), QStringLiteral("Bull"));
     const struct {
@@ -208,6 +226,31 @@ TEST_F(ClockGame, AGamePastRoundOneHundredPlaysOn) {
     ASSERT_NE(gameOver(), nullptr);
     EXPECT_EQ(G.RoundNumber, 101 + 7);
     EXPECT_EQ(figure("labPPR"), QStringLiteral("NPR:  0.17"));  // 18 hits in 107 rounds
+}
+
+TEST_F(ClockGame, OnlyThePlayerWhoseTurnItIsIsLitRoundAfterRound) {
+    choosePlayers(setup(),
+                  {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")});
+    setConfirmDialog([] { G.DialogResult = true; });
+    using namespace party_test::key;
+    BoardRobot robot(BoardRobot::keys({Skip, Skip, Skip, Skip, Skip, Skip, Skip}));
+    QStringList lit;  // at each prompt, the players shown in the turn's colours
+    robot.watch = [&] {
+        if (!BoardRobot::promptIsUp() || lit.size() > robot.pressed()) return;
+        QString turn;
+        for (int p = 1; p <= 3; ++p) {
+            const bool score =
+                board()->label(QStringLiteral("labScore"), p).foreColor() == 0x00FFFFu;
+            const bool name = board()->label(QStringLiteral("labName"), p).foreColor() == 0x00C0C0u;
+            if (score || name) turn += QString::number(p);
+        }
+        lit << turn;
+        if (lit.size() == 8)
+            kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames")).click();
+    };
+    setup().CmdPlay_Click();
+    ASSERT_FALSE(robot.stuck());
+    EXPECT_EQ(lit, QStringList({"1", "2", "3", "1", "2", "3", "1", "2"}));
 }
 
 TEST_F(ClockGame, LeavingDuringThePauseAfterATurnEndsTheGameCleanly) {

@@ -219,6 +219,58 @@ TEST_F(DartWait, AKeyHeldFromBeforeTheCheckIsStuckUntilItComesUp) {
     }
 }
 
+// Two stuck segments: the warning names the one that went down first, whether both went
+// down during the check or both were down before it and are known by their repeats.
+TEST_F(DartWait, OfTwoStuckKeysTheWarningNamesTheOneThatWentDownFirst) {
+    kit::Clock::setTimeScale(10);
+    for (const bool beforeTheCheck : {false, true}) {
+        SCOPED_TRACE(beforeTheCheck ? "down before the check" : "down during the check");
+        resetGameState();
+        kit::Forms::destroyAll();
+        kit::HeldKeys::clear();
+        setUpBoard();
+        sounds().clear();
+
+        bool held = beforeTheCheck;
+        QTimer repeats;  // the later key repeats first, so the order of repeats tells nothing
+        repeats.setInterval(3);
+        QObject::connect(&repeats, &QTimer::timeout, [&] {
+            if (!held) return;
+            TestBoard::repeat(kD03);
+            TestBoard::repeat(kS12);
+        });
+        repeats.start();
+        auto pressBoth = [&] {
+            TestBoard::keyDown(kS12);
+            TestBoard::keyDown(kD03);
+        };
+        if (beforeTheCheck) {
+            ShowRemoveDarts(true);
+            kit::Wait::pumpUntil([] { return hasKeys<frmRemove>(); });
+            pressBoth();
+            const double from = kit::Clock::now();
+            kit::Wait::pumpUntil([&] { return kit::Clock::now() - from > 0.2; });
+            ShowRemoveDarts(false);
+        }
+        QString shown;
+        KeyScript script({onCheck([&] {
+                              if (!beforeTheCheck) pressBoth();
+                          }),
+                          {[&] { return played("siren.wav") >= 1; },
+                           [&] {
+                               shown = check().label("labStuck", 2).caption();
+                               held = false;
+                               TestBoard::keyUp(kS12);
+                               TestBoard::keyUp(kD03);
+                           }},
+                          tapAtPrompt(kS13)});
+        WaitForDart();
+        ASSERT_FALSE(script.stuck());
+        EXPECT_EQ(shown, "S12");
+        EXPECT_EQ(G.DartInput.SegmentCode, "S13");
+    }
+}
+
 // The key of a dart held on into the next dart's check: the display server starts to
 // repeat a key only after a pause longer than the check, so the check's tick finds it
 // down but not yet repeating, and "THROW DART" comes up. Once the key repeats it is stuck

@@ -1,17 +1,25 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "core/ComputerSettings.h"
 #include "core/GameHelpers.h"
 #include "core/Roster.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsFormat.h"
 #include "core/Statistics.h"
+#include "platform/Files.h"
 #include "support/CoreTest.h"
 
 // Every reader of a data file, fed random and cut-off contents: it may refuse a file (the
-// files the program cannot run without end it with a message), but it never crashes and
-// never leaves a setting out of its range.
+// files the program cannot run without end it with a message), but it never crashes, never
+// leaves a setting out of its range, and what it takes from a damaged file is what the file
+// says: settings saved again read back the same, and a list stops at its first bad value.
 namespace {
 
 class FileFuzzTest : public testenv::CoreTest {
@@ -73,18 +81,62 @@ protected:
     }
 };
 
+// A value the value-by-value format can hold: a number, or a text without a separator,
+// a quote or blanks at its ends. The values before the first that is none read back as
+// they were saved (a number as its saved digits).
+bool storable(const Value& v) {
+    if (!v.isText()) return true;
+    const QString t = v.toText();
+    return t == t.trimmed() && !t.contains(QRegularExpression(QStringLiteral("[,\"\\r\\n]")));
+}
+
 TEST_F(FileFuzzTest, DefaultsStatSettingsAndTheDelay) {
     fuzz(
         QStringLiteral("Defaults/Football.dat"), 80, [] { LoadGameDefaults(3); },
-        [](const QByteArray&) { SaveGameDefaults(3); });
+        [](const QByteArray&) {
+            const auto read = G.GameDefaults;
+            SaveGameDefaults(3);
+            G.GameDefaults.fill(Value());
+            LoadGameDefaults(3);
+            for (int i = 0; i < 11 && storable(read[i]); ++i)
+                EXPECT_EQ(SettingsText(G.GameDefaults[i]), SettingsText(read[i]))
+                    << "value " << i << ": " << read[i].toText().toStdString();
+        });
+    // The delay is the file's first number, rounded, when 16 bits hold it; else it stays.
+    static constexpr int16 kBefore = 777;
     fuzz(
-        QStringLiteral("game/time.txt"), 60, [] { LoadRemoveDartsDelay(); },
-        [](const QByteArray&) {});
+        QStringLiteral("game/time.txt"), 400,
+        [] {
+            G.RemoveDartsDelay = kBefore;
+            LoadRemoveDartsDelay();
+        },
+        [](const QByteArray& bytes) {
+            double first = 0;
+            kit::SequentialReader in(bytes);
+            const bool number = in.readNumber(&first) && std::abs(std::nearbyint(first)) <= 32767;
+            EXPECT_EQ(G.RemoveDartsDelay, number ? std::nearbyint(first) : kBefore);
+        });
     writeBytes("game/statset.txt",
                " 5 \r\nMay\r\nTrue\r\n 1 \r\n\r\n'01 GAMES\r\nS0\r\n 0 \r\n 0 \r\n 0 \r\n");
     fuzz(
         QStringLiteral("game/statset.txt"), 80, [] { LoadStatSettings(); },
-        [](const QByteArray&) { SaveStatSettings(); });
+        [](const QByteArray&) {
+            const auto read = G.StatSettings;
+            SaveStatSettings();
+            LoadStatSettings();
+            int i = 0;
+            for (; i < 7 && storable(read[i]); ++i)
+                EXPECT_EQ(SettingsText(G.StatSettings[i]), SettingsText(read[i]))
+                    << "value " << i << ": " << read[i].toText().toStdString();
+            if (i < 7) return;
+            for (; i < 10; ++i) {
+                // The spare slots hold numbers, whatever a damaged file put there.
+                EXPECT_TRUE(G.StatSettings[i].isNumber()) << "spare slot " << i;
+                EXPECT_EQ(SettingsNumber(G.StatSettings[i].toNumber()),
+                          SettingsNumber(read[i].toNumber()))
+                    << "spare slot " << i;
+            }
+        });
 }
 
 TEST_F(FileFuzzTest, ComputerSettingsAlwaysEndInRange) {
@@ -142,10 +194,34 @@ TEST_F(FileFuzzTest, StatisticsFilesAreMergedOrLeftAlone) {
     setStatsNotice({});
 }
 
+// The kick paths take the file's points in order up to the first that is no point; every
+// point after it keeps what it held.
 TEST_F(FileFuzzTest, KickPaths) {
+    static constexpr int16 kUnread = 12345;
+    const auto points = [] {
+        std::vector<std::pair<int16, int16>> out;
+        for (int path = 1; path <= 3; ++path)
+            for (int f = 1; f <= 10; ++f)
+                out.emplace_back(G.GoodKickPath(path, f, 1), G.GoodKickPath(path, f, 2));
+        for (int path = 1; path <= 5; ++path)
+            for (int f = 1; f <= 10; ++f)
+                out.emplace_back(G.MissKickPath(path, f, 1), G.MissKickPath(path, f, 2));
+        return out;
+    };
     fuzz(
-        QStringLiteral("data/FootballPos.dat"), 100, [] { LoadKickPaths(); },
-        [](const QByteArray&) {});
+        QStringLiteral("data/FootballPos.dat"), 100,
+        [] {
+            G.GoodKickPath.fill(kUnread);
+            G.MissKickPath.fill(kUnread);
+            LoadKickPaths();
+        },
+        [&](const QByteArray&) {
+            const auto read = points();
+            const auto firstUnread =
+                std::find(read.begin(), read.end(), std::pair<int16, int16>(kUnread, kUnread));
+            for (auto it = firstUnread; it != read.end(); ++it)
+                EXPECT_EQ(*it, std::make_pair(kUnread, kUnread)) << "point " << it - read.begin();
+        });
 }
 
 }  // namespace

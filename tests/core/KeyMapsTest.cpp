@@ -77,6 +77,7 @@ TEST_F(KeyFiles, ValuesAreReadInOrderUpToAnExactEnd) {
         {"commas separate values", keyLines(60) + "65,66, 67\n68\n", {209, 65, 66, 67, 68}},
         {"leading numbers, rounded", keyLines(59) + " 70.6\n12x\n 99 \n", {71, 12, 99, 0}},
         {"a file without END ends at its end", keyLines(63), {209, 210, 211, 212, 0}},
+        {"the highest key code", keyLines(61) + "254\r\n", {209, 210, 254, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,6 +110,7 @@ TEST_F(KeyFiles, ADamagedKeyFileStopsStartUpAsAMissingOneDoesNamingIt) {
         {"a zero", keyLines(30) + "0\r\n", "D11 reads \"0\""},
         {"a negative code", keyLines(5) + "-3\r\n", "S06 reads \"-3\""},
         {"the simulated miss", keyLines(61) + "2000\r\n", "D25 reads \"2000\""},
+        {"one past the highest key code", keyLines(61) + "255\r\n", "D25 reads \"255\""},
         {"a word among the buttons", keyLines(63) + "SKIP\r\nEND\r\n", "LEFT reads \"SKIP\""},
     };
     for (const Case& c : cases) {

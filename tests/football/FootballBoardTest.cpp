@@ -279,19 +279,32 @@ TEST_F(FootballBoardTest, PossessionGameEndHidesTheBoxScore) {
     EXPECT_EQ(over->label(QStringLiteral("labPlayer")).caption(), QStringLiteral("HOME   WINS!"));
 }
 
+// The board is unloaded inside one of the flash's waits. The flash switches its timer on
+// just before its first wait, and the game end waits nowhere else before it, so the timer
+// being on marks the flash for the whole of it. (A tick of that timer does not: the flash
+// clears it as soon as its wait sees it, and a poll that came a moment later missed it.)
 TEST_F(FootballBoardTest, AbandonDuringTheWinnersFlashTouchesNoUnloadedForm) {
     FootballChoices c;
     startGame(c, {QStringLiteral("Alice"), QStringLiteral("Bob")});
     InitFootballDisplay();
     G.TeamScore[2] = 6;
+    ASSERT_FALSE(board().timer(QStringLiteral("tmrFlash100")).enabled());
+    bool left = false;
     testenv::WhenReady when;
-    when.when([] { return G.FlashTick; },
-              [] {
-                  kit::Forms::unload<frmDisplayFB>();
-                  kit::Wait::setAbandoned(true);
-              });
+    when.when(
+        [] {
+            frmDisplayFB* b = kit::Forms::find<frmDisplayFB>();
+            return b && b->timer(QStringLiteral("tmrFlash100")).enabled();
+        },
+        [&] {
+            left = true;
+            kit::Forms::unload<frmDisplayFB>();
+            kit::Wait::setAbandoned(true);
+        });
     EXPECT_FALSE(RunGameLoop([] { EndFootballGame(); }));
+    EXPECT_TRUE(left);
     kit::Wait::pumpFor(0);
+    EXPECT_EQ(kit::Forms::find<frmDisplayFB>(), nullptr);
     EXPECT_EQ(kit::Forms::find<frmGameOver>(), nullptr);
 }
 

@@ -1,6 +1,6 @@
-// How the Football forms look: the scoreboard's boxes never cover each other, and with
-// FOOTBALL_SCREENSHOTS set to a folder the scoreboard mid-game in both modes, the pop-ups
-// and the fourth-down box are saved there as PNG files.
+// How the Football forms look: the scoreboard's boxes never cover each other, and what the
+// scoreboard mid-game in both modes, the pop-ups and the fourth-down box show is seen on
+// them. With FOOTBALL_SCREENSHOTS set to a folder they are saved there as PNG files.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,8 +16,10 @@
 #include "games/football/ScoreboardFootball.h"
 #include "games/football/SetupFormFootball.h"
 #include "shell/PicturesForm.h"
+#include "support/SeenOnScreen.h"
 
 using namespace football_test;
+using testenv::expectSeen;
 
 namespace {
 
@@ -150,6 +152,7 @@ TEST_F(FootballLook, DefaultCaptionsFitTheirLabels) {
     check(board());
 }
 
+// Each state is checked as it is saved: what it shows is up and seen on its form.
 TEST_F(FootballLook, ScreenshotsMidGame) {
     FootballChoices c;
     c.blitz = 1;
@@ -163,6 +166,12 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     FB.BallPosition = 90;
     midTurn(3);
     save(board(), QStringLiteral("board_possessions"));
+    EXPECT_EQ(board().label(QStringLiteral("labCum")).caption(), QStringLiteral("110"));
+    for (const char* n : {"labDart", "labScore", "imgOffense", "imgPoss"})
+        expectSeen(board(), QString::fromLatin1(n), 1);
+    expectSeen(board(), QStringLiteral("labDart"), 2);
+    expectSeen(board(), QStringLiteral("labCum"));
+    expectSeen(board(), QStringLiteral("labDnPos"));
     FB.ThrowingTeam = 2;
     ShowTurnSituation(4);
     G.DartNumber = 0;
@@ -172,6 +181,10 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     board().label(QStringLiteral("labTouchdown")).setVisible(true);
     board().label(QStringLiteral("labDDV")).setVisible(true);
     save(board(), QStringLiteral("board_defence"));
+    for (const char* n :
+         {"labFGSelect", "labShootAgain", "labTouchdown", "labDDV", "labBull", "labBlitz"})
+        expectSeen(board(), QString::fromLatin1(n));
+    expectSeen(board(), QStringLiteral("imgDefense"), 2);
 
     frmGoalPost& post = kit::Forms::get<frmGoalPost>();
     post.label(QStringLiteral("labExtraPoint")).setCaption(QStringLiteral("38"));
@@ -181,20 +194,28 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     post.image(QStringLiteral("imgFootball"), 4).setVisible(true);
     post.show();
     save(post, QStringLiteral("goalpost"));
+    EXPECT_FALSE(post.picture().isNull());
+    expectSeen(post, QStringLiteral("labExtraPoint"));
+    expectSeen(post, QStringLiteral("labPAT"));
+    expectSeen(post, QStringLiteral("imgFootball"), 4);
     post.setPicture(post.image(QStringLiteral("img2PC"), 2).picture());
     post.label(QStringLiteral("labExtraPoint")).setVisible(false);
     post.label(QStringLiteral("lab2PC")).setVisible(true);
     post.label(QStringLiteral("labGood")).setVisible(true);
     post.label(QStringLiteral("labNo")).setVisible(true);
     save(post, QStringLiteral("goalpost_2pc"));
+    EXPECT_FALSE(post.picture().isNull());
+    for (const char* n : {"lab2PC", "labGood", "labNo"}) expectSeen(post, QString::fromLatin1(n));
 
     frmRef& ref = kit::Forms::get<frmRef>();
     ref.image(QStringLiteral("imgRefTD")).setVisible(true);
     ref.show();
     save(ref, QStringLiteral("ref_touchdown"));
+    expectSeen(ref, QStringLiteral("imgRefTD"));
     ref.image(QStringLiteral("imgRefTD")).setVisible(false);
     ref.image(QStringLiteral("imgRefP"), 2).setVisible(true);
     save(ref, QStringLiteral("ref_possession2"));
+    expectSeen(ref, QStringLiteral("imgRefP"), 2);
 
     frmPictures& pics = kit::Forms::get<frmPictures>();
     pics.setPicture(pics.image(QStringLiteral("imgTouchdown")).picture());
@@ -202,6 +223,8 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     pics.label(QStringLiteral("labTeam")).setVisible(true);
     pics.show();
     save(pics, QStringLiteral("pictures_touchdown"));
+    EXPECT_FALSE(pics.picture().isNull());
+    expectSeen(pics, QStringLiteral("labTeam"));
     pics.setPicture(pics.image(QStringLiteral("imgCoinFlip")).picture());
     pics.label(QStringLiteral("labCoin"))
         .setCaption(QStringLiteral("'SKIP' for Heads  'BACK' for Tails"));
@@ -210,6 +233,9 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     pics.label(QStringLiteral("labTeam")).setForeColor(0xFF);
     for (int i = 0; i <= 8; i += 2) pics.shape(QStringLiteral("shpCoin"), i).setVisible(true);
     save(pics, QStringLiteral("pictures_coin"));
+    EXPECT_FALSE(pics.picture().isNull());
+    expectSeen(pics, QStringLiteral("labCoin"));
+    for (int i = 0; i <= 8; i += 2) expectSeen(pics, QStringLiteral("shpCoin"), i);
     for (int i = 0; i <= 8; ++i) pics.shape(QStringLiteral("shpCoin"), i).setVisible(false);
     pics.label(QStringLiteral("labCoin")).setVisible(false);
     const char* stores[][2] = {{"imgFumble", "pictures_fumble"},
@@ -221,12 +247,16 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     for (const auto& s : stores) {
         pics.setPicture(pics.image(QString::fromLatin1(s[0]), 1).picture());
         save(pics, QString::fromLatin1(s[1]));
+        EXPECT_FALSE(pics.picture().isNull()) << s[0];
+        expectSeen(pics, QStringLiteral("labRecover"));
     }
     for (int k = 0; k <= 4; ++k) {
         pics.setPicture(pics.image(QStringLiteral("imgHalf"), k).picture());
         pics.label(QStringLiteral("labRecover")).setVisible(false);
         pics.label(QStringLiteral("labTeam")).setCaption(QStringLiteral("HALFTIME"));
         save(pics, QStringLiteral("pictures_half%1").arg(k));
+        EXPECT_FALSE(pics.picture().isNull()) << k;
+        expectSeen(pics, QStringLiteral("labTeam"));
     }
 
     G.DistanceToGoal = 37;
@@ -235,6 +265,8 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     box.label(QStringLiteral("labSelect"), 2).setForeColor(0xFF);
     box.shape(QStringLiteral("boxSelect"), 2).setVisible(true);
     save(box, QStringLiteral("fourth_down"));
+    expectSeen(box, QStringLiteral("labSelect"), 2);
+    expectSeen(box, QStringLiteral("boxSelect"), 2);
 
     // The time game, late in the second quarter.
     kit::Forms::destroyAll();
@@ -254,7 +286,10 @@ TEST_F(FootballLook, ScreenshotsMidGame) {
     FB.Down = 3;
     midTurn(2);
     save(board(), QStringLiteral("board_time"));
-    SUCCEED();
+    EXPECT_EQ(board().label(QStringLiteral("labDartLeft")).caption(), QStringLiteral("7"));
+    for (const char* n : {"labQuarter", "labMin", "labSec", "labDartLeft", "labCum"})
+        expectSeen(board(), QString::fromLatin1(n));
+    expectSeen(board(), QStringLiteral("labDart"), 2);
 }
 
 }  // namespace

@@ -227,7 +227,10 @@ TEST_F(HuntRules, AShotChanceIsAPlayerOneToTwentyAhead) {
     };
     for (const Case c :
          {Case{100, 120, true}, Case{100, 101, true}, Case{100, 121, false}, Case{100, 0, false},
-          Case{100, 90, false}, Case{195, 10, true}, Case{195, 16, false}}) {
+          Case{100, 90, false}, Case{195, 10, true}, Case{195, 16, false},
+          // Past the end of the 200 field the count goes on from 1: the end itself is ahead,
+          // 0 never is.
+          Case{185, 200, true}, Case{185, 0, false}}) {
         SCOPED_TRACE(testing::Message() << c.thrower << " -> " << c.other);
         newHunt({"", ""});
         place({c.thrower, c.other});

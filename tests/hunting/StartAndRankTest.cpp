@@ -110,6 +110,9 @@ TEST_F(HuntRanking, HuntersByKillsAndPositionThenTheDeer) {
         {"deer in slots 1 and 3 of five",
          {"deer2", "H1", "DEER3", "H2", "H3"}, {0, 0, 0, 0, 3}, {10, 20, 30, 40, 200},
          "H1,H2,H3,deer2,DEER3", "H3,H2,H1,deer2,DEER3", "H1,H2,H3,deer2,DEER3"},
+        {"kills outrank position: one kill far along below two near the start",
+         {"Far", "Near"}, {1, 2}, {199, 1},
+         "Far,Near", "Near,Far", "Far,Near"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -120,10 +120,18 @@ TEST(SequentialReading, AFileThatIsNoValidUtf8IsReadAsTheWindowsCodePage) {
          "\xef\xbb\xbf"
          "Ann,1",
          {"Ann", "1"}},
+        {"a quoted value right after the mark", "\xef\xbb\xbf\"Ann\",1", {"Ann", "1"}},
+        {"a blank-led value right after the mark", "\xef\xbb\xbf 301 \r\n 4 ", {"301", "4"}},
         {"8-bit Latin letters", "Jos\xe9\r\nZo\xeb", {"Jos\xc3\xa9", "Zo\xc3\xab"}},
         {"8-bit 0x80..0x9F",
          "\x80 \x93Hi\x94\r\n\x81",
          {"\xe2\x82\xac \xe2\x80\x9cHi\xe2\x80\x9d", "\xc2\x81"}},
+        {"8-bit, every byte 0x80..0x9F, the unassigned ones kept as they are",
+         "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f"
+         "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9a\x9b\x9c\x9d\x9e\x9f",
+         {"\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152"
+          "\u008d\u017d\u008f\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122"
+          "\u0161\u203a\u0153\u009d\u017e\u0178"}},
         // One byte that is no UTF-8 makes the whole file 8-bit, its first line too.
         {"UTF-8 and one stray byte", "\xd0\x98\r\nZo\xeb", {"\xc3\x90\xcb\x9c", "Zo\xc3\xab"}},
     };

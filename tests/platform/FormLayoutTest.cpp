@@ -2,6 +2,8 @@
 // unloading.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QtTest/QTest>
 
@@ -69,15 +71,32 @@ TEST_F(FormLayout, ControlsAreFoundByNameWhateverTheLetterCase) {
 
 using FormLayoutDeathTest = FormLayout;
 
+// Each death runs in a process of its own, which sets up a program folder of its own and
+// notes it in a file of this test's folder before it dies: none of them may be left.
 TEST_F(FormLayoutDeathTest, AnUnknownNameOrTheWrongKindStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A dying process runs this test from its start: it keeps the name it was given.
+    if (qEnvironmentVariableIsEmpty("DARTS_DYING_FOLDERS"))
+        qputenv("DARTS_DYING_FOLDERS", file(QStringLiteral("dying.txt")).toLocal8Bit());
+    auto dying = [this] {
+        QFile notes(qEnvironmentVariable("DARTS_DYING_FOLDERS"));
+        if (notes.open(QIODevice::Append)) notes.write(folder().toUtf8() + '\n');
+    };
     auto& f = Forms::get<frmProbe>();
     f.addLabel("labScore");
     f.addLabel("labDart", 1);
-    EXPECT_DEATH(f.label("labScroe"), "no control labScroe");
-    EXPECT_DEATH(f.label("labDart", 2), "no control labDart\\(2\\)");
-    EXPECT_DEATH(f.button("labScore"), "is a label, not a button");
-    EXPECT_DEATH(f.label("labScore").set(QStringLiteral("Captoin"), 1), "no property Captoin");
+    EXPECT_DEATH((dying(), f.label("labScroe")), "no control labScroe");
+    EXPECT_DEATH((dying(), f.label("labDart", 2)), "no control labDart\\(2\\)");
+    EXPECT_DEATH((dying(), f.button("labScore")), "is a label, not a button");
+    EXPECT_DEATH((dying(), f.label("labScore").set(QStringLiteral("Captoin"), 1)),
+                 "no property Captoin");
+    qunsetenv("DARTS_DYING_FOLDERS");
+    const QList<QByteArray> folders = readBytes(QStringLiteral("dying.txt")).trimmed().split('\n');
+    ASSERT_EQ(folders.size(), 4);
+    for (const QByteArray& dead : folders) {
+        EXPECT_NE(QString::fromUtf8(dead), folder());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(dead))) << dead.toStdString();
+    }
 }
 
 TEST_F(FormLayout, ControlArraysAreSparseAndGrowWithHiddenCopiesOfTheLowestElement) {

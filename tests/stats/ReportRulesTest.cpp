@@ -36,6 +36,42 @@ TEST(ReportCells, X01ByGameWorkedCase) {
                            "9.5", "43.0", ".50"}));
 }
 
+// Every column of every game's report by game, from a row whose slot k holds k + 2: each
+// slot has its own figure, so a column that reads the wrong slot, divides by the wrong
+// figure or leaves out its division shows another text.
+TEST(ReportCells, EveryGamesReportByGameReadsItsOwnSlots) {
+    StatsRow row{};
+    for (int k = 0; k < kStatSlots; ++k) row[std::size_t(k)] = k + 2;
+    const struct {
+        int game;
+        QStringList titles, cells;
+    } cases[] = {
+        {0,
+         {"Played", "Outs", "Out%", "Tons", "Hats", "Ton/Game", "HaHa", "HaHa/Gm", "Under 10",
+          "Freezes", "Busts", "Bust/Out", "PtLf/Game", "Pts/Rd", "Bull/Game"},
+         {"2", "3", "1.500", "9", "11", "4.5", "13", "4.33", "14", "15", "7", "2.33", "8.0", "1.2",
+          "4.00"}},
+        {1, {"Played", "Won", "Mark/Rd", "4 Marks"}, {"2", "3", "1.4", "8"}},
+        {2, {"Played", "Won", "Kills/Rd", "Dbl Kills", "Trp Kills"}, {"2", "3", "1.4", "8", "9"}},
+        {3,
+         {"Played", "Won", "Points", "Yards", "Bulls", "TD", "FG", "Safety", "PAT", "2 Pt Conv",
+          "INT", "Fumble"},
+         {"2", "3", "6", "7", "8", "11", "12", "13", "14", "15", "16", "17"}},
+        {4, {"Played", "Won", "1 U/O", "Hi Round"}, {"2", "3", "9", "18"}},
+        {5,
+         {"Played", "Won", "Crash/Gm", "No Miss", "1 Miss", "Hi Score"},
+         {"2", "3", "3.5", "9", "10", "18"}},
+        {6,
+         {"Played", "1DartOut", "Singles", "Bulls-Eyes", "Rnd Out"},
+         {"2", "18", "19", "20.0", "21"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(GameCaptions().at(c.game).toStdString());
+        EXPECT_EQ(titles(GameReportColumns(c.game)), c.titles);
+        EXPECT_EQ(cells(GameReportColumns(c.game), row, Precision::Single), c.cells);
+    }
+}
+
 TEST(ReportCells, AGameNeverPlayedShowsZeroCountsAndADashForEveryRatio) {
     const StatsRow row{};
     EXPECT_EQ(

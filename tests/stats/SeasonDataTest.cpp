@@ -57,6 +57,17 @@ TEST_F(SeasonDataTest, ComputersAreCapitalCompAndADigitAndTheHumansKeepTheirOwnF
     EXPECT_EQ(total(3, 1, 0), 7);
 }
 
+TEST(StatsComputerNames, CapitalCompAndALastDigitOneToNine) {
+    const struct {
+        const char* name;
+        bool computer;
+    } cases[] = {{"COMP1", true},  {"COMP9", true},  {"COMPUTER5", true},
+                 {"COMP0", false}, {"COMP", false},  {"comp3", false},
+                 {"Comp3", false}, {"COMPX", false}, {"XCOMP3", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsStatsComputerName(QString::fromLatin1(c.name)), c.computer) << c.name;
+}
+
 TEST_F(SeasonDataTest, TickedSeasonsAddTheirSumsAndKeepTheLargestMaxima) {
     roster({"Ann", "Bob"});
     figures(QStringLiteral("Ann"), QStringLiteral("2016_2017"),

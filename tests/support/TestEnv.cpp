@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +9,25 @@
 #include "platform/Kit.h"
 
 namespace testenv {
+
+namespace {
+
+// The running test's program folder, and the process that made it.
+QString g_programFolder;
+qint64 g_programFolderOwner = 0;
+QtMessageHandler g_nextHandler = nullptr;
+
+// A fatal message ends the process at once, without the test's tear-down (a death test's
+// child process dies so on purpose): the program folder that process made goes first.
+void removeProgramFolderOnFatal(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    if (type == QtFatalMsg && !g_programFolder.isEmpty() &&
+        g_programFolderOwner == QCoreApplication::applicationPid())
+        QDir(g_programFolder).removeRecursively();
+    if (g_nextHandler) g_nextHandler(type, context, message);
+}
+
+}  // namespace
 
 void copyAssets(const QString& target) {
     const QString source = QStringLiteral(DARTS_ASSETS_DIR);
@@ -44,6 +64,13 @@ void copyAssets(const QString& target) {
 
 void ProgramTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
+    static const bool handlerInstalled = [] {
+        g_nextHandler = qInstallMessageHandler(removeProgramFolderOnFatal);
+        return true;
+    }();
+    Q_UNUSED(handlerInstalled);
+    g_programFolder = dir_.path();
+    g_programFolderOwner = QCoreApplication::applicationPid();
     copyAssets(dir_.path());
     kit::ProgramFolder::set(dir_.path());
     kit::Clock::setTimeScale(kTimeScale);
@@ -61,6 +88,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+    g_programFolder.clear();
     kit::Forms::destroyAll();
     kit::Picture::clearCache();
     kit::setFatalHandler({});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "UnderOverRulesDriver.h"
 #include "games/underover/ScoreboardUnderOver.h"
 #include "support/CoreTest.h"
@@ -188,22 +190,26 @@ TEST_F(UnderOverRules, DartCaptions) {
 // -- undo ----------------------------------------------------------------------------------
 
 TEST_F(UnderOverRules, UndoWithinATurn) {
-    startGame("Unders", 2, 3);
-    // Round 1, LEFT while dart 2 is awaited: back to 181 and a total of 0.
-    G.RoundNumber = 1;
-    G.CurrentPlayer = 1;
-    BeginUnderOverTurn();
-    G.DartNumber = 1;
-    ScoreUnderOverDart(60);
-    G.PlayerScore[1] = 999;  // whatever the turn left there
-    G.DartNumber = 2;
-    EXPECT_EQ(TakeBackUnderOverDart(), UnderOverUndo::SameTurn);
-    EXPECT_EQ(G.DartNumber, 1);
-    EXPECT_EQ(G.PlayerScore[1], 181);
-    EXPECT_EQ(G.TurnTotal, 0);
-    // LEFT on the first dart of the game changes nothing.
-    EXPECT_EQ(TakeBackUnderOverDart(), UnderOverUndo::Nothing);
-    EXPECT_EQ(G.DartNumber, 1);
+    // Round 1, LEFT while dart 2 is awaited: back to the mode's start target and a total of
+    // 0. The game goes on in "Unders".
+    for (const auto& [variant, start] : {std::pair{"Overs", 0}, std::pair{"Unders", 181}}) {
+        SCOPED_TRACE(variant);
+        startGame(variant, 2, 3);
+        G.RoundNumber = 1;
+        G.CurrentPlayer = 1;
+        BeginUnderOverTurn();
+        G.DartNumber = 1;
+        ScoreUnderOverDart(60);
+        G.PlayerScore[1] = 999;  // whatever the turn left there
+        G.DartNumber = 2;
+        EXPECT_EQ(TakeBackUnderOverDart(), UnderOverUndo::SameTurn);
+        EXPECT_EQ(G.DartNumber, 1);
+        EXPECT_EQ(G.PlayerScore[1], start);
+        EXPECT_EQ(G.TurnTotal, 0);
+        // LEFT on the first dart of the game changes nothing.
+        EXPECT_EQ(TakeBackUnderOverDart(), UnderOverUndo::Nothing);
+        EXPECT_EQ(G.DartNumber, 1);
+    }
 
     // Dart 2 of a later round taken back: the total after dart 1.
     turn(1, 1, {30, 0, 0});

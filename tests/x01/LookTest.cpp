@@ -10,6 +10,7 @@
 
 #include "GameDriver.h"
 #include "games/x01/Undo01.h"
+#include "support/SeenOnScreen.h"
 
 using namespace x01test;
 
@@ -20,26 +21,6 @@ void save(kit::Form& form, const QString& name) {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     form.window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-// The picture of `name` is up on the scoreboard: shown, inside the window, and on screen
-// (the window looks different without it).
-// A celebration is a picture or a banner label: either must be up and seen in the window.
-void expectPictureUp(frmDisplay01& d, const QString& name) {
-    kit::Control& img = d.control(name);
-    EXPECT_TRUE(img.visible()) << name.toStdString();
-    if (img.kind() == kit::Kind::Image) {
-        EXPECT_FALSE(d.image(name).picture().isNull()) << name.toStdString();
-    }
-    QWidget* window = d.window();
-    const QRect place(img.widget()->mapTo(window, QPoint(0, 0)), img.widget()->size());
-    const QRect seen = place & window->rect();
-    ASSERT_FALSE(seen.isEmpty()) << name.toStdString() << " lies outside the window";
-    const QImage with = window->grab(seen).toImage();
-    img.setVisible(false);
-    const QImage without = window->grab(seen).toImage();
-    img.setVisible(true);
-    EXPECT_NE(with, without) << name.toStdString() << " is covered or empty";
 }
 
 QRectF rectOf(const kit::Control& c) {
@@ -200,7 +181,8 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
     tick("chkTeam", false);
     choose("optSingleIn");
     darts({"T20", "T20", "T20", "S25", "D25", "S25", "S05", "S05", "S05", "D25", "D25", "D25"});
-    // Each picture is checked when it has come into the window.
+    // Each celebration, a picture or a banner label, must be up and seen in the window when
+    // it has come into it.
     QStringList shown;
     auto shotWhen = [&](const char* control, const char* name) {
         whenever(
@@ -210,7 +192,7 @@ TEST_F(X01GameTest, ScreenshotsMidGame) {
                 return c.visible() && c.top() >= 0;
             },
             [this, &shown, control, name] {
-                expectPictureUp(*display(), QString::fromLatin1(control));
+                testenv::expectSeen(*display(), QString::fromLatin1(control));
                 save(*display(), QString::fromLatin1(name));
                 shown << QString::fromLatin1(name);
             });

@@ -175,18 +175,21 @@ TEST_F(X01Rules, ABustWritesTheTurnEndScoreIntoTheDartsItCutsOff) {
         QStringList darts;
         int bustDart;
         int endScore;
+        QStringList texts;               // the turn's three dart texts afterwards
         int bulls = 0, doubleBulls = 0;  // the turn's bull counts from the bust on
     };
     const Case cases[] = {
-        {false, false, 30, {"T20"}, 1, 30},
-        {false, false, 45, {"S20", "T20"}, 2, 45},
-        {true, false, 10, {"T20"}, 1, 50},        // Gotcha: an overshoot of 50 leaves 50
-        {true, true, 40, {"S20", "S20"}, 2, 40},  // Gotcha bust on 0: back to 40, not 0
-        {true, true, 41, {"D20"}, 1, 41},         // Gotcha bust on 1: back to 41, not -1
-        {false, true, 41, {"D20"}, 1, 41},
+        {false, false, 30, {"T20"}, 1, 30, {"B", "NA", "NA"}},
+        {false, false, 45, {"S20", "T20"}, 2, 45, {"S20", "B", "NA"}},
+        // Gotcha: an overshoot of 50 leaves 50.
+        {true, false, 10, {"T20"}, 1, 50, {"B", "NA", "NA"}},
+        // Gotcha bust on 0: back to 40, not 0; on 1: back to 41, not -1.
+        {true, true, 40, {"S20", "S20"}, 2, 40, {"S20", "B", "NA"}},
+        {true, true, 41, {"D20"}, 1, 41, {"B", "NA", "NA"}},
+        {false, true, 41, {"D20"}, 1, 41, {"B", "NA", "NA"}},
         // The darts cut off keep the bulls thrown before them.
-        {false, false, 60, {"D25", "S25"}, 2, 60, 2, 1},
-        {false, false, 70, {"D25", "T20"}, 2, 70, 1, 1},
+        {false, false, 60, {"D25", "S25"}, 2, 60, {"D25", "B", "NA"}, 2, 1},
+        {false, false, 70, {"D25", "T20"}, 2, 70, {"D25", "B", "NA"}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.darts.join(QLatin1Char(' ')).toStdString());
@@ -202,10 +205,7 @@ TEST_F(X01Rules, ABustWritesTheTurnEndScoreIntoTheDartsItCutsOff) {
         turn(5, 1, c.darts);
         EXPECT_EQ(G.PlayerScore[1], c.endScore);
         for (int d = 1; d <= 3; ++d) {
-            const QString expected = d < c.bustDart    ? G.DartTextHist(5, 1, d)
-                                     : d == c.bustDart ? QStringLiteral("B")
-                                                       : QStringLiteral("NA");
-            EXPECT_EQ(G.DartTextHist(5, 1, d), expected) << d;
+            EXPECT_EQ(G.DartTextHist(5, 1, d), c.texts[d - 1]) << d;
             if (d >= c.bustDart) {
                 EXPECT_EQ(G.ScoreHist(5, 1, d), c.endScore) << d;
                 EXPECT_EQ(G.BullsHist(5, 1, d), c.bulls) << d;
