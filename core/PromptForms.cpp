@@ -1,6 +1,7 @@
 #include "core/PromptForms.h"
 
 #include <QPointer>
+#include <optional>
 
 #include "core/DartDecode.h"
 #include "core/GameState.h"
@@ -40,7 +41,31 @@ void addPanelFrame(kit::Form& form, const QString& name) {
 void placeAtPrompt(kit::Form& form) {
     form.move(G.PromptLeft, G.PromptTop, kPromptPanelWidth, kPromptPanelHeight);
 }
+
+// Two key-downs closer than this are one hit that the board registered twice.
+constexpr qint64 kSameHitMs = 100;
+
+// Keys that are never darts.
+bool isNoDart(int keyCode) {
+    return keyCode == kit::vk::NumLock || keyCode == kit::vk::Capital || keyCode == kKeyNone;
+}
+
+// The human player's last dart: its key-down, whose and in which stretch of play.
+struct LastDart {
+    quint64 seq = 0;
+    int16 player = 0;
+    unsigned suspensions = 0;
+};
+LastDart g_lastDart;
+
+void noteDart(quint64 seq) {
+    g_lastDart = {seq, G.CurrentPlayer, kit::Wait::suspensions()};
+}
 }  // namespace
+
+void ForgetLastDart() {
+    g_lastDart = {};
+}
 
 // frmKeyCheck ----------------------------------------------------------------------------
 
@@ -80,6 +105,14 @@ void frmKeyCheck::KeyCheck() {
     KeyCaught = false;
     FlashRed = false;
     watching_ = false;
+    // Within a turn the keys tapped since the player's last dart (while a sound held the
+    // program) are this check's too; else only those from now on.
+    const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
+                          G.DartNumber > 1 && g_lastDart.suspensions == kit::Wait::suspensions();
+    since_ = sameTurn ? g_lastDart.seq : kit::HeldKeys::lastDownSeq();
+    dartBefore_ = sameTurn ? g_lastDart.seq : 0;
+    suspensions_ = kit::Wait::suspensions();
+    stuck_.erase(stuck_.begin(), stuck_.upper_bound(since_));
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
     t.setEnabled(true);
@@ -111,11 +144,21 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // Behind help or the options hub the game stands still: the prompt comes up at the
     // first tick after the game has resumed.
     if (kit::Wait::suspended()) return;
-    // The key this check caught is down until its key-up. A key that went down before
-    // the check (during "REMOVE DARTS", say) is known to be down by its repeats.
-    const int held = KeyCaught && kit::HeldKeys::isHeld(HeldKeyCode)
-                         ? HeldKeyCode
-                         : kit::HeldKeys::repeatingKey();
+    // Keys typed into help or a dialog meanwhile are no darts.
+    if (suspensions_ != kit::Wait::suspensions()) {
+        suspensions_ = kit::Wait::suspensions();
+        since_ = kit::HeldKeys::lastDownSeq();
+    }
+    // A key that went down during the check (or the hold before it) is down until its
+    // key-up; every one still down now is stuck. A key that went down before the check
+    // (during "REMOVE DARTS", say) is known to be down by its repeats.
+    int held = 0;
+    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
+        if (d.up || !kit::HeldKeys::isHeld(d.key)) continue;
+        stuck_.insert(d.seq);
+        if (held == 0) held = d.key;
+    }
+    if (held == 0) held = kit::HeldKeys::repeatingKey();
     KeyHeld = held != 0;
     if (watching_) {
         frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
@@ -131,6 +174,10 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
         setFocus();
     } else if (!KeyHeld) {
         cancelCheck();
+        if (const int dart = takeEarlyDart()) {
+            G.DartInput.KeyCode = dart;
+            return;
+        }
         kit::Forms::get<frmKeyTrap>().KeyTrap();
         // The key of the last dart held on starts to repeat only after a pause longer
         // than the check (the display server's repeat delay); keep looking until then.
@@ -162,6 +209,20 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     segment.setBackColor(colour);
 }
 
+int frmKeyCheck::takeEarlyDart() {
+    const kit::HeldKeys::Down* kept = dartBefore_ ? kit::HeldKeys::down(dartBefore_) : nullptr;
+    const std::optional<kit::HeldKeys::Down> before =
+        kept ? std::optional(*kept) : std::nullopt;
+    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
+        // A key that repeated or was down at a tick is stuck; the others are all up by now.
+        if (d.repeated || stuck_.count(d.seq) || isNoDart(d.key)) continue;
+        if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
+        noteDart(d.seq);
+        return d.key;
+    }
+    return 0;
+}
+
 // frmKeyTrap -----------------------------------------------------------------------------
 
 frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
@@ -190,8 +251,10 @@ void frmKeyTrap::Form_Load() {
 
 void frmKeyTrap::Form_KeyDown(int keyCode, int /*shift*/) {
     // Num Lock and Caps Lock are no darts; nor is a key the keyboard gives no code,
-    // which would otherwise hide the prompt and leave the wait without one.
-    if (keyCode == kit::vk::NumLock || keyCode == kit::vk::Capital || keyCode == kKeyNone) return;
+    // which would otherwise hide the prompt and leave the wait without one. A key sent to
+    // the prompt after it has gone (to the window that had the focus) is the next check's.
+    if (!visible() || isNoDart(keyCode)) return;
+    noteDart(kit::HeldKeys::lastDownSeq());  // the key-down being handled
     G.DartInput.KeyCode = keyCode;
     hide();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/VirtualKeys.h"
 
@@ -33,6 +34,22 @@ void TestBoard::repeat(int virtualKey, quint64 stamp) {
         e.setTimestamp(stamp);
         QApplication::sendEvent(w, &e);
     }
+}
+
+namespace {
+void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs) {
+    const auto k = kit::fromVirtualKey(virtualKey);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        QGuiApplication::focusWindow(), ulong(stampMs), type, k.key, k.modifiers);
+}
+}  // namespace
+
+void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs) {
+    queueKey(QEvent::KeyPress, virtualKey, stampMs);
+}
+
+void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs) {
+    queueKey(QEvent::KeyRelease, virtualKey, stampMs);
 }
 
 void TestBoard::tap(int virtualKey) {
