@@ -1,6 +1,7 @@
 #include "core/PromptForms.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 
 #include "core/DartDecode.h"
@@ -44,6 +45,10 @@ void placeAtPrompt(kit::Form& form) {
 
 // Two key-downs closer than this are one hit that the board registered twice.
 constexpr qint64 kSameHitMs = 100;
+// A key down for less than this (real ms) at a tick may be a hit whose key-up is still on
+// its way; the check looks again after kLookAgainMs (program ms).
+constexpr qint64 kFreshMs = 60;
+constexpr int kLookAgainMs = 100;
 
 // Keys that are never darts.
 bool isNoDart(int keyCode) {
@@ -105,6 +110,7 @@ void frmKeyCheck::KeyCheck() {
     KeyCaught = false;
     FlashRed = false;
     watching_ = false;
+    lookedAgain_ = false;
     // Within a turn the keys tapped since the player's last dart (while a sound held the
     // program) are this check's too; else only those from now on.
     const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
@@ -152,13 +158,24 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // A key that went down during the check (or the hold before it) is down until its
     // key-up; every one still down now is stuck. A key that went down before the check
     // (during "REMOVE DARTS", say) is known to be down by its repeats.
-    int held = 0;
-    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
-        if (d.up || !kit::HeldKeys::isHeld(d.key)) continue;
-        stuck_.insert(d.seq);
-        if (held == 0) held = d.key;
+    std::vector<kit::HeldKeys::Down> down;
+    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_))
+        if (!d.up && kit::HeldKeys::isHeld(d.key)) down.push_back(d);
+    kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
+    t.setInterval(500);
+    // A hit that came just before the tick has its key-up on the way: look again shortly
+    // rather than take it for a stuck segment.
+    const bool fresh = std::any_of(down.begin(), down.end(), [](const auto& d) {
+        return !d.repeated && kit::HeldKeys::nowMs() - d.arrivedMs < kFreshMs;
+    });
+    if (fresh && !lookedAgain_) {
+        lookedAgain_ = true;
+        t.setInterval(kLookAgainMs);
+        return;
     }
-    if (held == 0) held = kit::HeldKeys::repeatingKey();
+    lookedAgain_ = false;
+    for (const kit::HeldKeys::Down& d : down) stuck_.insert(d.seq);
+    int held = down.empty() ? kit::HeldKeys::repeatingKey() : down.front().key;
     KeyHeld = held != 0;
     if (watching_) {
         frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
@@ -211,8 +228,7 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
 
 int frmKeyCheck::takeEarlyDart() {
     const kit::HeldKeys::Down* kept = dartBefore_ ? kit::HeldKeys::down(dartBefore_) : nullptr;
-    const std::optional<kit::HeldKeys::Down> before =
-        kept ? std::optional(*kept) : std::nullopt;
+    const std::optional<kit::HeldKeys::Down> before = kept ? std::optional(*kept) : std::nullopt;
     for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
         // A key that repeated or was down at a tick is stuck; the others are all up by now.
         if (d.repeated || stuck_.count(d.seq) || isNoDart(d.key)) continue;
@@ -236,6 +252,12 @@ frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
         .fore(kLightGrey)
         .align(kit::AlignCenter)
         .setBackStyle(0);
+    // Every key-down while the prompt is up is the dart, whichever window it went to: one
+    // that came as the stuck-panel check handed over may have gone to the check or to the
+    // scoreboard.
+    kit::HeldKeys::setDownListener([](const kit::HeldKeys::Down& d) {
+        if (frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>()) trap->takeDart(d.key, d.seq);
+    });
 }
 
 void frmKeyTrap::Form_Load() {
@@ -249,12 +271,11 @@ void frmKeyTrap::Form_Load() {
               (G.PromptWidth + 75) / d, (G.PromptHeight + 60) / d);
 }
 
-void frmKeyTrap::Form_KeyDown(int keyCode, int /*shift*/) {
+void frmKeyTrap::takeDart(int keyCode, quint64 seq) {
     // Num Lock and Caps Lock are no darts; nor is a key the keyboard gives no code,
-    // which would otherwise hide the prompt and leave the wait without one. A key sent to
-    // the prompt after it has gone (to the window that had the focus) is the next check's.
-    if (!visible() || isNoDart(keyCode)) return;
-    noteDart(kit::HeldKeys::lastDownSeq());  // the key-down being handled
+    // which would otherwise hide the prompt and leave the wait without one.
+    if (!visible() || kit::Wait::suspended() || isNoDart(keyCode)) return;
+    noteDart(seq);
     G.DartInput.KeyCode = keyCode;
     hide();
 }

@@ -42,6 +42,8 @@ private:
     // "THROW DART" is up while a key that went down before the check, and has not come
     // up, has not repeated yet: the ticks go on until it repeats (stuck) or is up.
     bool watching_ = false;
+    // This tick found a key that had only just gone down, and looks again shortly.
+    bool lookedAgain_ = false;
     // Key-downs after this one are this check's; the dart before them, 0 when none.
     quint64 since_ = 0;
     quint64 dartBefore_ = 0;
@@ -50,15 +52,18 @@ private:
     std::set<quint64> stuck_;
 };
 
-// "THROW DART": the next key that goes down (but Num Lock and Caps Lock) is the dart.
+// "THROW DART": the next key that goes down (but Num Lock and Caps Lock) is the dart,
+// whichever of the program's windows it went to.
 class frmKeyTrap : public kit::Form {
 public:
     static constexpr const char* kName = "frmKeyTrap";
     frmKeyTrap();
     void Form_Load() override;
-    void Form_KeyDown(int keyCode, int shift) override;
 
     void KeyTrap();
+
+private:
+    void takeDart(int keyCode, quint64 seq);
 };
 
 // "REMOVE DARTS", flashing between a human player's turns.

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "platform/VirtualKeys.h"
@@ -42,9 +43,12 @@ struct State {
     quint64 lastSeq = 0;
     QElapsedTimer clock;
     KeyWatcher* watcher = nullptr;
+    std::function<void(const HeldKeys::Down&)> listener;
     // The event noted last, so that asking about it again (the filter, then the form's
     // handler, then each widget it propagates to) notes it once. Events are built on the
-    // stack, so a later one may lie at the same address: it must match in every field.
+    // stack, so a later one may lie at the same address: it must match in every field, and
+    // it is forgotten once the event loop comes round again (a key pressed twice without a
+    // key-up between is two events, even when nothing else tells them apart).
     struct Seen {
         const QKeyEvent* event = nullptr;
         QEvent::Type type = QEvent::None;
@@ -60,9 +64,20 @@ struct State {
         return {e, e->type(), e->key(), e->timestamp(), e->isAutoRepeat()};
     }
     bool isLast(const QKeyEvent* e) const { return last == seen(e); }
+    bool forgetScheduled = false;
     bool remember(const QKeyEvent* e, bool result) {
         last = seen(e);
         lastResult = result;
+        if (!forgetScheduled && watcher) {
+            forgetScheduled = true;
+            QMetaObject::invokeMethod(
+                watcher,
+                [this] {
+                    forgetScheduled = false;
+                    last = {};
+                },
+                Qt::QueuedConnection);
+        }
         return result;
     }
     // The latest key-down of `key` still kept.
@@ -147,6 +162,11 @@ bool notePress(State& s, const QKeyEvent* e) {
     if (before) before->up = true;  // a key-down without a key-up before it: that one was lost
     s.log.push_back({key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false});
     if (s.log.size() > kDownsKept) s.log.pop_front();
+    if (s.listener) {
+        const HeldKeys::Down noted = s.log.back();
+        auto listener = s.listener;  // it may replace itself
+        listener(noted);
+    }
     return true;
 }
 
@@ -218,6 +238,14 @@ std::vector<HeldKeys::Down> HeldKeys::downsAfter(quint64 seq) {
     for (const Down& d : state().log)
         if (d.seq > seq) out.push_back(d);
     return out;
+}
+
+qint64 HeldKeys::nowMs() {
+    return state().clock.elapsed();
+}
+
+void HeldKeys::setDownListener(std::function<void(const Down&)> listener) {
+    state().listener = std::move(listener);
 }
 
 qint64 HeldKeys::msBetween(const Down& a, const Down& b) {

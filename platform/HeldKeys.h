@@ -1,5 +1,6 @@
 #pragma once
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 class QKeyEvent;
 
@@ -26,9 +27,9 @@ public:
     // One key-down and what came of it.
     struct Down {
         int key = 0;
-        quint64 seq = 0;      // its place among the key-downs, from 1
-        quint64 stamp = 0;    // the event's own time stamp, ms; 0 when it had none
-        qint64 arrivedMs = 0;  // when the program got it, on its own clock
+        quint64 seq = 0;        // its place among the key-downs, from 1
+        quint64 stamp = 0;      // the event's own time stamp, ms; 0 when it had none
+        qint64 arrivedMs = 0;   // when the program got it, on its own clock
         bool up = false;        // its key-up has come
         bool repeated = false;  // it repeated: a key held down, never a tap
     };
@@ -54,6 +55,11 @@ public:
     // Milliseconds from key-down `a` to key-down `b`: by their own time stamps when both
     // have one, else by when they arrived.
     static qint64 msBetween(const Down& a, const Down& b);
+    // Now, on the clock of Down::arrivedMs.
+    static qint64 nowMs();
+    // Called with every new key-down as it is noted, before any window handles it,
+    // whichever window it went to; one listener at a time, none to stop.
+    static void setDownListener(std::function<void(const Down&)> listener);
 
     // Forgets every key (a test starts with none down).
     static void clear();

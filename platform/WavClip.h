@@ -23,8 +23,8 @@ struct WavLayout {
     int sampleRate = 0;
     int bitsPerSample = 0;
     qint64 dataOffset = -1;
-    qint64 dataSize = 0;      // as the header gives it
-    bool dataWhole = false;   // the file holds all of it
+    qint64 dataSize = 0;     // as the header gives it
+    bool dataWhole = false;  // the file holds all of it
     bool pcm = false;
     // Bytes per second of sound, from the sample format (not the header's own figure).
     qint64 bytesPerSecond() const { return qint64(channels) * sampleRate * (bitsPerSample / 8); }

@@ -27,6 +27,12 @@ namespace {
 constexpr int kS01 = '1', kS11 = 'Q', kS12 = 'W', kS13 = 'E', kD03 = 'D';
 constexpr int kInnerBull = 221, kSkip = 112, kHome = 36;
 
+class FakeDisplay : public kit::Form {
+public:
+    static constexpr const char* kName = "frmFakeDisplay";
+    FakeDisplay() : Form(QString::fromLatin1(kName)) { addShape(QStringLiteral("bdrKeyTrap")); }
+};
+
 class DartWait : public testenv::CoreTest {
 protected:
     void SetUp() override {
@@ -41,6 +47,14 @@ protected:
         int n = 0;
         for (const auto& p : sounds().played) n += p.file == file;
         return n;
+    }
+    // Each case of a table starts again: no form, no key down, nothing played.
+    void startAgain() {
+        resetGameState();
+        kit::Forms::destroyAll();
+        kit::HeldKeys::clear();
+        setUpBoard();
+        sounds().clear();
     }
     static frmKeyCheck& check() { return *kit::Forms::find<frmKeyCheck>(); }
     static KeyScript::Step onThrowPrompt(std::function<void()> act) {
@@ -121,10 +135,7 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
     quint64 base = 1'000'000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetGameState();
-        kit::Forms::destroyAll();
-        kit::HeldKeys::clear();
-        setUpBoard();
+        startAgain();
         auto owned = std::make_unique<HoldingPlayer>();
         HoldingPlayer& player = *owned;
         auto recording = kit::setSoundPlayer(std::move(owned));
@@ -153,7 +164,8 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         QTimer repeats;  // the display server's repeats of a key held through the check
         repeats.setInterval(3);
         quint64 repeatStamp = base + 900;
-        QObject::connect(&repeats, &QTimer::timeout, [&] { TestBoard::repeat(kS12, ++repeatStamp); });
+        QObject::connect(&repeats, &QTimer::timeout,
+                         [&] { TestBoard::repeat(kS12, ++repeatStamp); });
         QString warning;
         std::vector<KeyScript::Step> steps;
         if (!c.duringCheck.empty())
@@ -188,6 +200,26 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         EXPECT_EQ(warning, c.stuck ? "PANEL STUCK:S12" : "");
         EXPECT_EQ(player.count("siren.wav") > 0, c.stuck);
         kit::setSoundPlayer(std::move(recording));
+    }
+}
+
+// As the check hands over to "THROW DART", the display server may still send a key to
+// the check's window or to the scoreboard: with the prompt up, it is the dart all the same.
+TEST_F(DartWait, AKeyToAnotherWindowOfTheProgramWhileThePromptIsUpIsTheDart) {
+    G.DisplayForm = kit::formType<FakeDisplay>();
+    kit::Form& display = G.DisplayForm.get();
+    display.show();
+    for (kit::Form* to : {static_cast<kit::Form*>(&kit::Forms::get<frmKeyCheck>()), &display}) {
+        SCOPED_TRACE(to->formName().toStdString());
+        KeyScript script({onThrowPrompt([to] {
+            QWindow* window = to->window()->windowHandle();
+            TestBoard::queueKeyDown(kS11, 5000, window);
+            TestBoard::queueKeyUp(kS11, 5040, window);
+        })});
+        WaitForDart();
+        ASSERT_FALSE(script.stuck());
+        EXPECT_EQ(G.DartInput.SegmentCode, "S11");
+        EXPECT_FALSE(kit::Forms::find<frmKeyTrap>()->visible());
     }
 }
 
@@ -276,11 +308,7 @@ TEST_F(DartWait, AKeyHeldFromBeforeTheCheckIsStuckUntilItComesUp) {
     kit::Clock::setTimeScale(10);  // ticks far apart from the key's repeats
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetGameState();
-        kit::Forms::destroyAll();
-        kit::HeldKeys::clear();
-        setUpBoard();
-        sounds().clear();
+        startAgain();
         G.NumPlayers = 2;
         G.PlayerName[2] = QStringLiteral("Bob");
 
@@ -340,11 +368,7 @@ TEST_F(DartWait, TheKeyOfTheLastDartHeldOnIsStuckOnceItRepeats) {
     kit::Clock::setTimeScale(10);  // a check of 50 ms, over before the key repeats
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetGameState();
-        kit::Forms::destroyAll();
-        kit::HeldKeys::clear();
-        setUpBoard();
-        sounds().clear();
+        startAgain();
 
         G.DartNumber = 1;
         KeyScript first({onThrowPrompt([] { TestBoard::keyDown(kS12); })});
@@ -554,12 +578,6 @@ TEST_F(DartWait, RemoveDartsFlashesForHumansOnly) {
         }
     }
 }
-
-class FakeDisplay : public kit::Form {
-public:
-    static constexpr const char* kName = "frmFakeDisplay";
-    FakeDisplay() : Form(QString::fromLatin1(kName)) { addShape(QStringLiteral("bdrKeyTrap")); }
-};
 
 TEST_F(DartWait, ThePromptPanelsCoverEachOtherAndTheScoreboardFramesThem) {
     struct Case {

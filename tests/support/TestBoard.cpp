@@ -1,9 +1,10 @@
 #include "TestBoard.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QtTest/QTest>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/VirtualKeys.h"
 
@@ -37,19 +38,19 @@ void TestBoard::repeat(int virtualKey, quint64 stamp) {
 }
 
 namespace {
-void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs) {
+void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window) {
     const auto k = kit::fromVirtualKey(virtualKey);
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        QGuiApplication::focusWindow(), ulong(stampMs), type, k.key, k.modifiers);
+        window ? window : QGuiApplication::focusWindow(), ulong(stampMs), type, k.key, k.modifiers);
 }
 }  // namespace
 
-void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs) {
-    queueKey(QEvent::KeyPress, virtualKey, stampMs);
+void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window) {
+    queueKey(QEvent::KeyPress, virtualKey, stampMs, window);
 }
 
-void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs) {
-    queueKey(QEvent::KeyRelease, virtualKey, stampMs);
+void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window) {
+    queueKey(QEvent::KeyRelease, virtualKey, stampMs, window);
 }
 
 void TestBoard::tap(int virtualKey) {

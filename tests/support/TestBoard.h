@@ -15,10 +15,11 @@ public:
     // as they come when the flag is lost.
     static void repeat(int virtualKey, quint64 stamp = 0);
     // Queues a key-down or key-up in the window system, stamped `stampMs`, as the display
-    // server sends it: to the window that has the focus now, and reaching the program only
-    // when its thread next handles events (a program held by a sound gets it afterwards).
-    static void queueKeyDown(int virtualKey, quint64 stampMs);
-    static void queueKeyUp(int virtualKey, quint64 stampMs);
+    // server sends it: to `window`, by default the window that has the focus now, and
+    // reaching the program only when its thread next handles events (a program held by a
+    // sound gets it afterwards).
+    static void queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window = nullptr);
+    static void queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window = nullptr);
     // The widget that receives the next key (the focused one, else the active window).
     static QWidget* target();
 };
