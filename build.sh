@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libgl-dev qt6-base-dev qt6-base-dev-tools
-          qt6-multimedia-dev qt6-svg-dev libgtest-dev fonts-dejavu-core fonts-liberation2
-          pulseaudio pulseaudio-utils ccache xvfb openbox xdotool x11-utils libxcb1-dev)
+          qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev fonts-dejavu-core
+          fonts-liberation2 pulseaudio pulseaudio-utils ccache xvfb openbox xdotool x11-utils
+          libxcb1-dev)
 
 install_missing() {
     local missing=()

@@ -25,6 +25,7 @@ void startThrow() {
 
 // The game was left while the prompt was up: no check may bring the prompt back later.
 void putPromptAway() {
+    ForgetLastDart();
     if (auto* check = kit::Forms::find<frmKeyCheck>()) check->cancelCheck();
     if (auto* trap = kit::Forms::find<frmKeyTrap>()) trap->hide();
 }
@@ -62,6 +63,7 @@ void ShowRemoveDarts(bool show) {
     const int16 p = G.CurrentPlayer;
     if (IsComputerPlayer(p) || IsDeerPlayer(p) || IsGhostPlayer(p)) return;
     if (show) {
+        ForgetLastDart();  // keys from here on pull darts out of the board
         frmRemove& form = kit::Forms::get<frmRemove>();
         form.show();
         form.label(QStringLiteral("labRemove")).setVisible(true);

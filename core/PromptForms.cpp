@@ -1,6 +1,8 @@
 #include "core/PromptForms.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <optional>
 
 #include "core/DartDecode.h"
 #include "core/GameState.h"
@@ -42,7 +44,35 @@ void placeAtPrompt(kit::Form& form) {
     form.placeBeside(G.DisplayForm.find());
     form.move(G.PromptLeft, G.PromptTop, kPromptPanelWidth, kPromptPanelHeight);
 }
+
+// Two key-downs closer than this are one hit that the board registered twice.
+constexpr qint64 kSameHitMs = 100;
+// A key down for less than this (real ms) at a tick may be a hit whose key-up is still on
+// its way; the check looks again after kLookAgainMs (program ms).
+constexpr qint64 kFreshMs = 60;
+constexpr int kLookAgainMs = 100;
+
+// Keys that are never darts.
+bool isNoDart(int keyCode) {
+    return keyCode == kit::vk::NumLock || keyCode == kit::vk::Capital || keyCode == kKeyNone;
+}
+
+// The human player's last dart: its key-down, whose and in which stretch of play.
+struct LastDart {
+    quint64 seq = 0;
+    int16 player = 0;
+    unsigned suspensions = 0;
+};
+LastDart g_lastDart;
+
+void noteDart(quint64 seq) {
+    g_lastDart = {seq, G.CurrentPlayer, kit::Wait::suspensions()};
+}
 }  // namespace
+
+void ForgetLastDart() {
+    g_lastDart = {};
+}
 
 // frmKeyCheck ----------------------------------------------------------------------------
 
@@ -82,6 +112,15 @@ void frmKeyCheck::KeyCheck() {
     KeyCaught = false;
     FlashRed = false;
     watching_ = false;
+    lookedAgain_ = false;
+    // Within a turn the keys tapped since the player's last dart (while a sound held the
+    // program) are this check's too; else only those from now on.
+    const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
+                          G.DartNumber > 1 && g_lastDart.suspensions == kit::Wait::suspensions();
+    since_ = sameTurn ? g_lastDart.seq : kit::HeldKeys::lastDownSeq();
+    dartBefore_ = sameTurn ? g_lastDart.seq : 0;
+    suspensions_ = kit::Wait::suspensions();
+    stuck_.erase(stuck_.begin(), stuck_.upper_bound(since_));
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
     t.setEnabled(true);
@@ -113,11 +152,32 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // Behind help or the options hub the game stands still: the prompt comes up at the
     // first tick after the game has resumed.
     if (kit::Wait::suspended()) return;
-    // The key this check caught is down until its key-up. A key that went down before
-    // the check (during "REMOVE DARTS", say) is known to be down by its repeats.
-    const int held = KeyCaught && kit::HeldKeys::isHeld(HeldKeyCode)
-                         ? HeldKeyCode
-                         : kit::HeldKeys::repeatingKey();
+    // Keys typed into help or a dialog meanwhile are no darts.
+    if (suspensions_ != kit::Wait::suspensions()) {
+        suspensions_ = kit::Wait::suspensions();
+        since_ = kit::HeldKeys::lastDownSeq();
+    }
+    // A key that went down during the check (or the hold before it) is down until its
+    // key-up; every one still down now is stuck. A key that went down before the check
+    // (during "REMOVE DARTS", say) is known to be down by its repeats.
+    std::vector<kit::HeldKeys::Down> down;
+    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_))
+        if (!d.up && kit::HeldKeys::isHeld(d.key)) down.push_back(d);
+    kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
+    t.setInterval(500);
+    // A hit that came just before the tick has its key-up on the way: look again shortly
+    // rather than take it for a stuck segment.
+    const bool fresh = std::any_of(down.begin(), down.end(), [](const auto& d) {
+        return !d.repeated && kit::HeldKeys::nowMs() - d.arrivedMs < kFreshMs;
+    });
+    if (fresh && !lookedAgain_) {
+        lookedAgain_ = true;
+        t.setInterval(kLookAgainMs);
+        return;
+    }
+    lookedAgain_ = false;
+    for (const kit::HeldKeys::Down& d : down) stuck_.insert(d.seq);
+    int held = down.empty() ? kit::HeldKeys::repeatingKey() : down.front().key;
     KeyHeld = held != 0;
     if (watching_) {
         frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
@@ -133,6 +193,10 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
         setFocus();
     } else if (!KeyHeld) {
         cancelCheck();
+        if (const int dart = takeEarlyDart()) {
+            G.DartInput.KeyCode = dart;
+            return;
+        }
         kit::Forms::get<frmKeyTrap>().KeyTrap();
         // The key of the last dart held on starts to repeat only after a pause longer
         // than the check (the display server's repeat delay); keep looking until then.
@@ -164,6 +228,19 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     segment.setBackColor(colour);
 }
 
+int frmKeyCheck::takeEarlyDart() {
+    const kit::HeldKeys::Down* kept = dartBefore_ ? kit::HeldKeys::down(dartBefore_) : nullptr;
+    const std::optional<kit::HeldKeys::Down> before = kept ? std::optional(*kept) : std::nullopt;
+    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
+        // A key that repeated or was down at a tick is stuck; the others are all up by now.
+        if (d.repeated || stuck_.count(d.seq) || isNoDart(d.key)) continue;
+        if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
+        noteDart(d.seq);
+        return d.key;
+    }
+    return 0;
+}
+
 // frmKeyTrap -----------------------------------------------------------------------------
 
 frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
@@ -177,6 +254,12 @@ frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
         .fore(kLightGrey)
         .align(kit::AlignCenter)
         .setBackStyle(0);
+    // Every key-down while the prompt is up is the dart, whichever window it went to: one
+    // that came as the stuck-panel check handed over may have gone to the check or to the
+    // scoreboard.
+    kit::HeldKeys::setDownListener([](const kit::HeldKeys::Down& d) {
+        if (frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>()) trap->takeDart(d.key, d.seq);
+    });
 }
 
 void frmKeyTrap::Form_Load() {
@@ -190,10 +273,11 @@ void frmKeyTrap::Form_Load() {
               (G.PromptWidth + 75) / d, (G.PromptHeight + 60) / d);
 }
 
-void frmKeyTrap::Form_KeyDown(int keyCode, int /*shift*/) {
+void frmKeyTrap::takeDart(int keyCode, quint64 seq) {
     // Num Lock and Caps Lock are no darts; nor is a key the keyboard gives no code,
     // which would otherwise hide the prompt and leave the wait without one.
-    if (keyCode == kit::vk::NumLock || keyCode == kit::vk::Capital || keyCode == kKeyNone) return;
+    if (!visible() || kit::Wait::suspended() || isNoDart(keyCode)) return;
+    noteDart(seq);
     G.DartInput.KeyCode = keyCode;
     hide();
 }

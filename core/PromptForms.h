@@ -1,12 +1,19 @@
 #pragma once
+#include <set>
+
 #include "platform/Form.h"
 
 // The three panels of the prompt area below a scoreboard. They are the same size and
 // placed at the same spot, so they cover each other exactly.
 
 // The half-second stuck-panel check before every human dart: a key that is still down
-// at the tick (pressed during the check or before it) is a stuck segment or button and
-// raises the warning; once no key is down, the throw prompt comes up.
+// at the tick (pressed during the check or before it), or one that repeated, is a stuck
+// segment or button and raises the warning; once no key is down, the check ends. A key
+// that went down and came up during the check, or while the program was held by a sound
+// since the player's last dart of this turn, is a dart thrown early: the check ends with
+// it as the dart, the first of them in order (the next check takes the next), and the
+// throw prompt comes up only when there is none. A key within 100 ms of the dart before
+// it is that dart registering twice, and is dropped.
 class frmKeyCheck : public kit::Form {
 public:
     static constexpr const char* kName = "frmKeyCheck";
@@ -25,6 +32,8 @@ public:
 
 private:
     void tmrKeyCheck_Timer();
+    // The first key tapped early that counts as a dart; 0 when there is none.
+    int takeEarlyDart();
     bool KeyHeld = false;
     int HeldKeyCode = 0;
     bool KeyCaught = false;
@@ -33,17 +42,28 @@ private:
     // "THROW DART" is up while a key that went down before the check, and has not come
     // up, has not repeated yet: the ticks go on until it repeats (stuck) or is up.
     bool watching_ = false;
+    // This tick found a key that had only just gone down, and looks again shortly.
+    bool lookedAgain_ = false;
+    // Key-downs after this one are this check's; the dart before them, 0 when none.
+    quint64 since_ = 0;
+    quint64 dartBefore_ = 0;
+    unsigned suspensions_ = 0;
+    // Key-downs that were still down at a tick: stuck, never darts.
+    std::set<quint64> stuck_;
 };
 
-// "THROW DART": the next key that goes down (but Num Lock and Caps Lock) is the dart.
+// "THROW DART": the next key that goes down (but Num Lock and Caps Lock) is the dart,
+// whichever of the program's windows it went to.
 class frmKeyTrap : public kit::Form {
 public:
     static constexpr const char* kName = "frmKeyTrap";
     frmKeyTrap();
     void Form_Load() override;
-    void Form_KeyDown(int keyCode, int shift) override;
 
     void KeyTrap();
+
+private:
+    void takeDart(int keyCode, quint64 seq);
 };
 
 // "REMOVE DARTS", flashing between a human player's turns.
@@ -66,3 +86,7 @@ constexpr double kPromptPanelHeight = 675;
 // no dart is awaited (between turns, during an animation) a board key would be taken as
 // a dart and lost, and bringing up "THROW DART" during the check would skip the check.
 void RefocusDartPrompt();
+
+// Forgets the player's last dart: keys from before the next check are no darts (the turn
+// has ended, or the game was left).
+void ForgetLastDart();

@@ -1,4 +1,7 @@
 #pragma once
+#include <QtGlobal>
+#include <functional>
+#include <vector>
 class QKeyEvent;
 
 namespace kit {
@@ -14,8 +17,23 @@ namespace kit {
 // without the repeat flag is always a new key-down, a key that has neither repeated nor
 // come up for a second counts as up again, and only its repeats prove that a key whose
 // key-down went elsewhere is still down.
+//
+// Every key event the program gets passes through here first (an application-wide event
+// filter notes it, whichever window it went to), so the key-downs are also kept in order
+// with what came of them: the dart prompts read there the keys tapped while the program
+// was held or its prompt was not up.
 class HeldKeys {
 public:
+    // One key-down and what came of it.
+    struct Down {
+        int key = 0;
+        quint64 seq = 0;        // its place among the key-downs, from 1
+        quint64 stamp = 0;      // the event's own time stamp, ms; 0 when it had none
+        qint64 arrivedMs = 0;   // when the program got it, on its own clock
+        bool up = false;        // its key-up has come
+        bool repeated = false;  // it repeated: a key held down, never a tap
+    };
+
     // Notes a key-down; true when it is a new key-down, false for a repeat.
     static bool press(const QKeyEvent* e);
     // Notes a key-up; true when the key came up, false for half of a repeat.
@@ -28,6 +46,21 @@ public:
     static int repeatingKey();
     // Some key is held, repeated or not.
     static bool anyHeld();
+    // The latest key-down noted; 0 before the first.
+    static quint64 lastDownSeq();
+    // The key-down `seq`, when it is still kept (the latest few hundred are).
+    static const Down* down(quint64 seq);
+    // The key-downs after `seq`, oldest first.
+    static std::vector<Down> downsAfter(quint64 seq);
+    // Milliseconds from key-down `a` to key-down `b`: by their own time stamps when both
+    // have one, else by when they arrived.
+    static qint64 msBetween(const Down& a, const Down& b);
+    // Now, on the clock of Down::arrivedMs.
+    static qint64 nowMs();
+    // Called with every new key-down as it is noted, before any window handles it,
+    // whichever window it went to; one listener at a time, none to stop.
+    static void setDownListener(std::function<void(const Down&)> listener);
+
     // Forgets every key (a test starts with none down).
     static void clear();
 };

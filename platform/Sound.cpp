@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
+#include <algorithm>
 #include <thread>
 
 #include "platform/AudioThread.h"
@@ -45,12 +46,12 @@ double wavDuration(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return 0.0;
     const WavLayout wav = readWavLayout(file.read(1 << 16), file.size());
-    if (wav.dataOffset < 0 || wav.byteRate == 0) return 0.0;
-    return double(wav.dataSize) / wav.byteRate;
+    if (!isPlayable(wav)) return 0.0;
+    return double(wav.dataSize) / double(wav.bytesPerSecond());
 }
 
 void holdFor(double seconds) {
-    const double ms = Clock::realMs(seconds * 1000.0);
+    const double ms = Clock::realMs(std::min(seconds, kLongestHoldSeconds) * 1000.0);
     if (ms > 0) QThread::usleep((unsigned long)(ms * 1000.0));
 }
 
@@ -90,14 +91,17 @@ void QtSoundPlayer::play(const QString& path, bool synchronous) {
     if (!clip) return;
     const auto end = d_->audio.play(clip);
     if (!synchronous) return;
+    const double seconds = std::min(clip->seconds(), kLongestHoldSeconds);
     if (Clock::timeScale() != 1.0) {
-        holdFor(clip->seconds());
+        holdFor(seconds);
         return;
     }
     using namespace std::chrono;
-    const auto least = steady_clock::now() +
-                       duration_cast<steady_clock::duration>(duration<double>(clip->seconds()));
-    end->waitUntil(least + kMostOverrun);
+    const auto now = steady_clock::now();
+    const auto least = now + duration_cast<steady_clock::duration>(duration<double>(seconds));
+    const auto most = now + duration_cast<steady_clock::duration>(
+                                duration<double>(kLongestHoldSeconds));
+    end->waitUntil(std::min(least + kMostOverrun, most));
     std::this_thread::sleep_until(least);
 }
 

@@ -22,17 +22,22 @@ SoundPlayer& soundPlayer();
 // Installs a player (tests install a RecordingSoundPlayer); returns the old one.
 std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> player);
 
-// Length in seconds of a PCM WAV file from its header; 0 when it cannot be read.
+// Length in seconds of a PCM WAV file from its header; 0 when it cannot be read or its
+// header is refused (isPlayable).
 double wavDuration(const QString& path);
 
-// Holds the program (without processing events) for `seconds` of program time.
+// However long a sound, a synchronous one holds the program no longer than this.
+constexpr double kLongestHoldSeconds = 10.0;
+
+// Holds the program (without processing events) for `seconds` of program time, at most
+// kLongestHoldSeconds.
 void holdFor(double seconds);
 
 // Plays from memory on an audio thread of its own, so a held program thread never
 // delays or cuts a sound. A synchronous sound holds the program, handling no event, until
 // the audio thread reports its end: at least the file's length, at most a second more
-// (with no audio device, the file's length). Under a test time scale the hold is the
-// file's length in program time.
+// (with no audio device, the file's length), and never over kLongestHoldSeconds. Under a
+// test time scale the hold is the file's length in program time.
 class QtSoundPlayer : public SoundPlayer {
 public:
     QtSoundPlayer();

@@ -2,12 +2,13 @@
 
 #include <QFile>
 #include <QtEndian>
-#include <algorithm>
 
 namespace kit {
 
 namespace {
 constexpr qint64 kHeaderBytes = 1 << 16;
+constexpr int kLowestRate = 4'000;
+constexpr int kHighestRate = 192'000;
 
 QAudioFormat::SampleFormat sampleFormatFor(int bits) {
     switch (bits) {
@@ -41,12 +42,12 @@ WavLayout readWavLayout(const QByteArray& head, qint64 fileSize) {
             out.pcm = qFromLittleEndian<quint16>(d + pos + 8) == 1;
             out.channels = qFromLittleEndian<quint16>(d + pos + 10);
             out.sampleRate = int(qFromLittleEndian<quint32>(d + pos + 12));
-            out.byteRate = qFromLittleEndian<quint32>(d + pos + 16);
             out.bitsPerSample = qFromLittleEndian<quint16>(d + pos + 22);
         }
         if (id == "data") {
             out.dataOffset = pos + 8;
-            out.dataSize = std::clamp<qint64>(fileSize - out.dataOffset, 0, size);
+            out.dataSize = size;
+            out.dataWhole = size <= fileSize - out.dataOffset;
             return out;
         }
         pos += 8 + qsizetype(size) + (size & 1);
@@ -54,18 +55,21 @@ WavLayout readWavLayout(const QByteArray& head, qint64 fileSize) {
     return out;
 }
 
+bool isPlayable(const WavLayout& wav) {
+    return wav.pcm && wav.dataOffset >= 0 && wav.dataWhole &&
+           sampleFormatFor(wav.bitsPerSample) != QAudioFormat::Unknown && wav.channels > 0 &&
+           wav.sampleRate >= kLowestRate && wav.sampleRate <= kHighestRate;
+}
+
 std::shared_ptr<const WavClip> readWavClip(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     const WavLayout wav = readWavLayout(file.read(kHeaderBytes), file.size());
-    const QAudioFormat::SampleFormat sample = sampleFormatFor(wav.bitsPerSample);
-    if (!wav.pcm || wav.dataOffset < 0 || sample == QAudioFormat::Unknown || wav.channels <= 0 ||
-        wav.sampleRate <= 0)
-        return nullptr;
+    if (!isPlayable(wav)) return nullptr;
     auto clip = std::make_shared<WavClip>();
     clip->format.setSampleRate(wav.sampleRate);
     clip->format.setChannelCount(wav.channels);
-    clip->format.setSampleFormat(sample);
+    clip->format.setSampleFormat(sampleFormatFor(wav.bitsPerSample));
     if (!file.seek(wav.dataOffset)) return nullptr;
     clip->pcm = file.read(wav.dataSize);
     // A partial last frame would shift every later play of this clip out of step.

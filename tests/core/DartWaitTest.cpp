@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QThread>
 #include <QtTest/QTest>
 #include <cmath>
 #include <set>
@@ -25,6 +26,12 @@ namespace {
 
 constexpr int kS01 = '1', kS11 = 'Q', kS12 = 'W', kS13 = 'E', kD03 = 'D';
 constexpr int kInnerBull = 221, kSkip = 112, kHome = 36;
+
+class FakeDisplay : public kit::Form {
+public:
+    static constexpr const char* kName = "frmFakeDisplay";
+    FakeDisplay() : Form(QString::fromLatin1(kName)) { addShape(QStringLiteral("bdrKeyTrap")); }
+};
 
 class DartWait : public testenv::CoreTest {
 protected:
@@ -73,38 +80,164 @@ TEST_F(DartWait, TheFirstKeyAtThePromptIsTheDart) {
     EXPECT_FALSE(check().visible());
 }
 
-TEST_F(DartWait, AKeyTappedDuringTheCheckIsLost) {
-    kit::Clock::setTimeScale(10);  // a check long enough to tap into
-    bool tappedDuringCheck = false;
-    KeyScript script({onCheck([&] {
-                          TestBoard::tap(kS11);
-                          tappedDuringCheck = check().visible();
-                      }),
-                      tapAtPrompt(kS01)});
-    WaitForDart();
-    ASSERT_FALSE(script.stuck());
-    EXPECT_TRUE(tappedDuringCheck);
-    EXPECT_EQ(check().heldKeyCode(), kS11);  // the check saw it
-    EXPECT_EQ(G.DartInput.SegmentCode, "S01");
-    EXPECT_EQ(played("siren.wav"), 0);
+// Holds the program for every synchronous sound, like the real player; during the first
+// hold the display server queues what `duringHold` sends, as the board's keys pressed then.
+class HoldingPlayer : public kit::RecordingSoundPlayer {
+public:
+    std::function<void()> duringHold;
+    void play(const QString& path, bool synchronous) override {
+        RecordingSoundPlayer::play(path, synchronous);
+        if (!synchronous) return;
+        if (auto send = std::exchange(duringHold, {})) send();
+        QThread::msleep(20);
+    }
+    int count(const char* file) const {
+        int n = 0;
+        for (const auto& p : played) n += p.file == file;
+        return n;
+    }
+};
+
+// A dart thrown soon after another: its key comes while the program is held by the last
+// dart's sound, or during the stuck-panel check before the next prompt. The keys are the
+// display server's, queued with their own time stamps (ms after the last dart's key-down).
+TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
+    constexpr int kT20 = 118;
+    struct Key {
+        int key;
+        int downMs;
+        int upMs;  // -1: still down
+    };
+    struct Case {
+        const char* what;
+        std::vector<Key> duringHold;
+        std::vector<Key> duringCheck;
+        QStringList darts;  // after the treble; the last one is thrown at "THROW DART"
+        bool stuck;
+    };
+    const Case cases[] = {
+        {"a tap during the hold is scored", {{kS11, 150, 230}}, {}, {"S11", "S13"}, false},
+        {"a tap during the check is scored", {}, {{kS11, 600, 680}}, {"S11", "S13"}, false},
+        {"taps during the hold and the check are scored in order",
+         {{kS11, 120, 180}, {kD03, 260, 300}},
+         {{kS12, 700, 760}},
+         {"S11", "D03", "S12", "S13"},
+         false},
+        {"a second key 50 ms after the dart is the same hit", {{kS11, 50, 90}}, {}, {"S13"}, false},
+        {"a second key 50 ms after an early dart is the same hit",
+         {{kS11, 150, 230}, {kS12, 200, 260}},
+         {},
+         {"S11", "S13"},
+         false},
+        {"a key still down at the tick is stuck", {{kS12, 150, -1}}, {}, {"S13"}, true},
+        {"a key that repeats is stuck", {}, {{kS12, 600, -2}}, {"S13"}, true},
+    };
+    kit::Clock::setTimeScale(10);  // a check of 50 ms; the stamps keep real milliseconds
+    quint64 base = 1'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        auto owned = std::make_unique<HoldingPlayer>();
+        HoldingPlayer& player = *owned;
+        auto recording = kit::setSoundPlayer(std::move(owned));
+        base += 100'000;
+        auto queue = [base](const std::vector<Key>& keys) {
+            for (const Key& k : keys) {
+                TestBoard::queueKeyDown(k.key, base + quint64(k.downMs));
+                if (k.upMs >= 0) TestBoard::queueKeyUp(k.key, base + quint64(k.upMs));
+            }
+        };
+        int heldKey = 0;
+        for (const Key& k : c.duringHold) heldKey = k.upMs < 0 ? k.key : heldKey;
+        for (const Key& k : c.duringCheck) heldKey = k.upMs < 0 ? k.key : heldKey;
+
+        // The treble: its three hit sounds hold the program.
+        player.duringHold = [&] { queue(c.duringHold); };
+        KeyScript treble({onThrowPrompt([&] {
+            TestBoard::queueKeyDown(kT20, base);
+            TestBoard::queueKeyUp(kT20, base + 60);
+        })});
+        WaitForDart();
+        ASSERT_FALSE(treble.stuck());
+        ASSERT_EQ(G.DartInput.SegmentCode, "T20");
+        ASSERT_EQ(player.count("hit.wav"), 3);
+
+        QTimer repeats;  // the display server's repeats of a key held through the check
+        repeats.setInterval(3);
+        quint64 repeatStamp = base + 900;
+        QObject::connect(&repeats, &QTimer::timeout,
+                         [&] { TestBoard::repeat(kS12, ++repeatStamp); });
+        QString warning;
+        std::vector<KeyScript::Step> steps;
+        if (!c.duringCheck.empty())
+            steps.push_back(onCheck([&] {
+                queue(c.duringCheck);
+                if (c.duringCheck.back().upMs == -2) repeats.start();
+            }));
+        if (c.stuck)
+            steps.push_back({[&] { return player.count("siren.wav") >= 2; },
+                             [&] {
+                                 warning = check().label("labStuck", 1).visible()
+                                               ? check().label("labStuck", 1).caption() +
+                                                     check().label("labStuck", 2).caption()
+                                               : QString();
+                                 repeats.stop();
+                                 TestBoard::queueKeyUp(heldKey ? heldKey : kS12, base + 5000);
+                             }});
+        steps.push_back(onThrowPrompt([&] {
+            TestBoard::queueKeyDown(kS13, base + 9000);
+            TestBoard::queueKeyUp(kS13, base + 9050);
+        }));
+        KeyScript script(std::move(steps));
+        QStringList darts;
+        for (int d = 2; darts.size() < c.darts.size() && !script.stuck(); ++d) {
+            G.DartNumber = std::int16_t(d);
+            WaitForDart();
+            darts << G.DartInput.SegmentCode;
+        }
+        ASSERT_FALSE(script.stuck()) << darts.join(' ').toStdString();
+        EXPECT_EQ(darts, c.darts);
+        EXPECT_EQ(G.GameStats(1, 0, 2), 1 + c.darts.size());
+        EXPECT_EQ(warning, c.stuck ? "PANEL STUCK:S12" : "");
+        EXPECT_EQ(player.count("siren.wav") > 0, c.stuck);
+        kit::setSoundPlayer(std::move(recording));
+    }
+}
+
+// As the check hands over to "THROW DART", the display server may still send a key to
+// the check's window or to the scoreboard: with the prompt up, it is the dart all the same.
+TEST_F(DartWait, AKeyToAnotherWindowOfTheProgramWhileThePromptIsUpIsTheDart) {
+    G.DisplayForm = kit::formType<FakeDisplay>();
+    kit::Form& display = G.DisplayForm.get();
+    display.show();
+    for (kit::Form* to : {static_cast<kit::Form*>(&kit::Forms::get<frmKeyCheck>()), &display}) {
+        SCOPED_TRACE(to->formName().toStdString());
+        KeyScript script({onThrowPrompt([to] {
+            QWindow* window = to->window()->windowHandle();
+            TestBoard::queueKeyDown(kS11, 5000, window);
+            TestBoard::queueKeyUp(kS11, 5040, window);
+        })});
+        WaitForDart();
+        ASSERT_FALSE(script.stuck());
+        EXPECT_EQ(G.DartInput.SegmentCode, "S11");
+        EXPECT_FALSE(kit::Forms::find<frmKeyTrap>()->visible());
+    }
 }
 
 TEST_F(DartWait, ATapWhoseKeyUpIsAlreadyQueuedIsNoStuckKey) {
     // The check's key-down handler handles the pending events, and the key's own key-up
-    // may be among them: the tap must still end as a key that came up.
+    // may be among them: the tap must still end as a key that came up, and be the dart.
     kit::Clock::setTimeScale(10);
     KeyScript script({onCheck([] {
-                          QCoreApplication::postEvent(
-                              TestBoard::target(),
-                              new QKeyEvent(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier));
-                          TestBoard::keyDown(kS11);
-                      }),
-                      tapAtPrompt(kS01)});
+        QCoreApplication::postEvent(TestBoard::target(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier));
+        TestBoard::keyDown(kS11);
+    })});
     WaitForDart();
     ASSERT_FALSE(script.stuck());
     EXPECT_EQ(check().heldKeyCode(), kS11);
     EXPECT_EQ(played("siren.wav"), 0);
-    EXPECT_EQ(G.DartInput.SegmentCode, "S01");
+    EXPECT_EQ(G.DartInput.SegmentCode, "S11");
 }
 
 TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {
@@ -491,12 +624,6 @@ TEST_F(DartWait, RemoveDartsFlashesForHumansOnly) {
         }
     }
 }
-
-class FakeDisplay : public kit::Form {
-public:
-    static constexpr const char* kName = "frmFakeDisplay";
-    FakeDisplay() : Form(QString::fromLatin1(kName)) { addShape(QStringLiteral("bdrKeyTrap")); }
-};
 
 TEST_F(DartWait, ThePromptPanelsCoverEachOtherAndTheScoreboardFramesThem) {
     struct Case {

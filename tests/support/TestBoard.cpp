@@ -1,5 +1,7 @@
 #include "TestBoard.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QtTest/QTest>
@@ -33,6 +35,22 @@ void TestBoard::repeat(int virtualKey, quint64 stamp) {
         e.setTimestamp(stamp);
         QApplication::sendEvent(w, &e);
     }
+}
+
+namespace {
+void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window) {
+    const auto k = kit::fromVirtualKey(virtualKey);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window ? window : QGuiApplication::focusWindow(), ulong(stampMs), type, k.key, k.modifiers);
+}
+}  // namespace
+
+void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window) {
+    queueKey(QEvent::KeyPress, virtualKey, stampMs, window);
+}
+
+void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window) {
+    queueKey(QEvent::KeyRelease, virtualKey, stampMs, window);
 }
 
 void TestBoard::tap(int virtualKey) {

@@ -14,6 +14,12 @@ public:
     // flagged as repeats; with a `stamp`, both unflagged and stamped with that same time,
     // as they come when the flag is lost.
     static void repeat(int virtualKey, quint64 stamp = 0);
+    // Queues a key-down or key-up in the window system, stamped `stampMs`, as the display
+    // server sends it: to `window`, by default the window that has the focus now, and
+    // reaching the program only when its thread next handles events (a program held by a
+    // sound gets it afterwards).
+    static void queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window = nullptr);
+    static void queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window = nullptr);
     // The widget that receives the next key (the focused one, else the active window).
     static QWidget* target();
 };
