@@ -164,11 +164,14 @@ void Form::move(double left, double top, double width, double height) {
     canvas_.resize(size);
 }
 
+QPoint Form::askedPixels() const {
+    return {int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0))};
+}
+
 void Form::followAnchor() {
-    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
     QPoint shift;
     if (anchor_) shift = outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift();
-    window_->move(asked + shift);
+    window_->move(askedPixels() + shift);
 }
 
 void Form::placeBeside(Form* anchor, bool outsideFrame) {
@@ -184,14 +187,12 @@ void Form::placeBeside(Form* anchor, bool outsideFrame) {
 
 QPoint Form::clientShift() const {
     if (!window_->isVisible()) return {};
-    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
-    return window_->geometry().topLeft() - asked;
+    return window_->geometry().topLeft() - askedPixels();
 }
 
 QPoint Form::frameShift() const {
     if (!window_->isVisible()) return {};
-    const QPoint asked(int(std::lround(left_ / 15.0)), int(std::lround(top_ / 15.0)));
-    return window_->frameGeometry().topLeft() - asked;
+    return window_->frameGeometry().topLeft() - askedPixels();
 }
 
 void Form::windowMoved() {

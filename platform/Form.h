@@ -200,6 +200,8 @@ public:
 
 private:
     static QString key(const QString& name, int index);
+    // The place asked for, in pixels of the screen.
+    QPoint askedPixels() const;
     template <class T>
     T& typed(const QString& name, int index, Kind kind) const;
     template <class T>

@@ -20,7 +20,6 @@ using namespace kit::palette;
 
 namespace {
 
-
 constexpr int kLastRow = 100;
 constexpr int kRowsPerColumn = 25;
 constexpr int kLastColumn = 3;
@@ -177,7 +176,8 @@ void frmEditNames::BuildGrid() {
         for (const QString& name : {kTick, kNameLabel, kEdit, kRule}) unloadControl(name, i);
     builtRows_ = 0;
 
-    // Row 0 as the form first lays it out: clear, white, EDIT enabled; every further row is copied from it.
+    // Row 0 as the form first lays it out: clear, white, EDIT enabled; every further row
+    // is copied from it.
     checkBox(kTick, 0).setValue(0);
     ShowTick(0);
     label(kNameLabel, 0).setCaption(names_[0]);

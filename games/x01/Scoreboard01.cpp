@@ -99,7 +99,8 @@ FramePlace PlayerFramePlace01(int n, bool teams, int p) {
 
 FramePlace TeamFramePlace01(int n, int t) {
     // Team frames as (Left, Top); other counts keep their laid-out places.
-    const double defaults[5][2] = {{0, 0}, {1155, 2520}, {12315, 2445}, {1035, 7725}, {12315, 7725}};
+    const double defaults[5][2] = {
+        {0, 0}, {1155, 2520}, {12315, 2445}, {1035, 7725}, {12315, 7725}};
     FramePlace f{defaults[t][0], defaults[t][1]};
     if (n == 4) {
         if (t == 1) f = {1155, 1000};

@@ -177,7 +177,8 @@ TEST_F(ClockGame, HelpOnTheMenuBarShowsTheRulesAndBackResumesTheGame) {
             frmHelp* help = kit::Forms::find<frmHelp>();
             ASSERT_NE(help, nullptr);
             save(*help, QStringLiteral("clock_help"));
-            EXPECT_EQ(help->label(QStringLiteral("labPage")).caption(), QStringLiteral("PAGE 1 OF 1"));
+            EXPECT_EQ(help->label(QStringLiteral("labPage")).caption(),
+                      QStringLiteral("PAGE 1 OF 1"));
             EXPECT_FALSE(help->picture().isNull()) << "a blank page";
             EXPECT_EQ(help->picture(), help->image(QStringLiteral("imgClock"), 1).picture());
             help->button(QStringLiteral("cmdBack")).click();

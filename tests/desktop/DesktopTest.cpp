@@ -2,20 +2,20 @@
 // (XTEST) and real close requests: no close request strands the program or ends it, the
 // prompt stays in its frame on the scoreboard, and no title bar offers minimise.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QPushButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <memory>
 
 #include "XServer.h"
@@ -31,8 +31,8 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "support/BoardRobot.h"
-#include "support/GameProgramTest.h"
 #include "support/ChildProcess.h"
+#include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 #include "support/TestEnv.h"
 
@@ -103,10 +103,12 @@ public:
     // The next step waits at least `ms` of real time.
     void pause(int ms) {
         auto since = std::make_shared<QElapsedTimer>();
-        then([since, ms] {
-            if (!since->isValid()) since->start();
-            return since->elapsed() >= ms;
-        }, [] {});
+        then(
+            [since, ms] {
+                if (!since->isValid()) since->start();
+                return since->elapsed() >= ms;
+            },
+            [] {});
     }
     bool finished() const { return next_ == steps_.size(); }
     std::size_t reached() const { return next_; }
@@ -203,8 +205,8 @@ protected:
         kit::Form* board = G.DisplayForm.find();
         kit::Form* trap = kit::Forms::find<frmKeyTrap>();
         if (!board || !trap) return {1000, 1000};
-        const QPoint actual = trap->window()->mapToGlobal(QPoint()) -
-                              board->window()->mapToGlobal(QPoint());
+        const QPoint actual =
+            trap->window()->mapToGlobal(QPoint()) - board->window()->mapToGlobal(QPoint());
         const QPoint designed(qRound((G.PromptLeft - G.GameAreaLeft) / 15),
                               qRound((G.PromptTop - G.GameAreaTop) / 15));
         return actual - designed;
@@ -280,10 +282,11 @@ TEST_F(UnderOpenbox, AltF4OnThePromptAndClosingTheReturnQuestionLeaveTheGameScor
     s.then(BoardRobot::promptIsUp, [] {});
     s.pause(300);
     s.then([] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames"))); });
-    s.then([] { return shown(frmConfirm::kName); }, [&] {
-        screenshot(QStringLiteral("x01_return_question"));
-        desktop::XClient().requestClose(xid(*kit::Forms::find<frmConfirm>()), true);
-    });
+    s.then([] { return shown(frmConfirm::kName); },
+           [&] {
+               screenshot(QStringLiteral("x01_return_question"));
+               desktop::XClient().requestClose(xid(*kit::Forms::find<frmConfirm>()), true);
+           });
     s.pause(300);
     s.then([&] {
         questionKept = shown(frmConfirm::kName);
@@ -318,11 +321,12 @@ TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRu
     // '01's own box.
     Script s;
     bool boxKept = false;
-    s.then([] { return shown(frmAddPlayer::kName); }, [&] {
-        screenshot(QStringLiteral("x01_add_player"));
-        x.requestClose(xid(*kit::Forms::find<frmAddPlayer>()), true);
-        key("alt+F4");
-    });
+    s.then([] { return shown(frmAddPlayer::kName); },
+           [&] {
+               screenshot(QStringLiteral("x01_add_player"));
+               x.requestClose(xid(*kit::Forms::find<frmAddPlayer>()), true);
+               key("alt+F4");
+           });
     s.pause(300);
     s.then([&] {
         boxKept = shown(frmAddPlayer::kName);
@@ -337,14 +341,16 @@ TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRu
     kit::Form& setupBT = openSetup(5);
     Script t;
     QStringList actions;
-    t.then([] { return textPrompt() != nullptr; }, [&] {
-        screenshot(QStringLiteral("bermuda_add_player"));
-        actions = x.allowedActions(uint32_t(textPrompt()->winId()));
-        x.requestClose(uint32_t(textPrompt()->winId()), true);
-    });
+    t.then([] { return textPrompt() != nullptr; },
+           [&] {
+               screenshot(QStringLiteral("bermuda_add_player"));
+               actions = x.allowedActions(uint32_t(textPrompt()->winId()));
+               x.requestClose(uint32_t(textPrompt()->winId()), true);
+           });
     tap(setupBT.button(QStringLiteral("cmdAdd")));
     EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); }));
-    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << actions.join(' ').toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
+        << actions.join(' ').toStdString();
     EXPECT_TRUE(setupBT.visible() && setupBT.enabled());
     EXPECT_TRUE(menu->isLoaded());
 }
@@ -411,10 +417,12 @@ TEST_F(OnBareServer, QuickAddPlayerClicksNeverEndTheProgram) {
             s.then([] { desktop::XClient().dropFocus(); });
             s.then([] { return QApplication::activeWindow() == nullptr; },
                    [setup] { tap(setup()->button(QStringLiteral("cmdAdd"))); });
-            s.then([] { return textPrompt() != nullptr; }, [&added] {
-                textPrompt()->setTextValue(QStringLiteral("Guest%1").arg(++added));
-                tap(textPrompt()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-            });
+            s.then(
+                [] { return textPrompt() != nullptr; },
+                [&added] {
+                    textPrompt()->setTextValue(QStringLiteral("Guest%1").arg(++added));
+                    tap(textPrompt()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+                });
             s.then([] { return textPrompt() == nullptr; }, [] {});
         }
     };
@@ -456,9 +464,10 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
     ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
     names.write("Ann\r\nBob\r\n");
     names.close();
-    const std::vector<QByteArray> env = {
-        "DISPLAY=" + qgetenv("DISPLAY"), "QT_QPA_PLATFORM=xcb", "HOME=" + QFile::encodeName(dir.path()),
-        "PULSE_SERVER=unix:/dev/null/no-sound-server", "PATH=" + qgetenv("PATH")};
+    const std::vector<QByteArray> env = {"DISPLAY=" + qgetenv("DISPLAY"), "QT_QPA_PLATFORM=xcb",
+                                         "HOME=" + QFile::encodeName(dir.path()),
+                                         "PULSE_SERVER=unix:/dev/null/no-sound-server",
+                                         "PATH=" + qgetenv("PATH")};
     const pid_t pid = testenv::spawnChild({QFile::encodeName(program)}, &env, -1, -1);
     auto running = [pid] { return waitpid(pid, nullptr, WNOHANG) == 0; };
     desktop::XClient x;
@@ -466,7 +475,8 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
         QElapsedTimer t;
         t.start();
         QRect r;
-        while ((r = x.shownWindow(title)).isNull() && running() && t.elapsed() < 10000) usleep(5000);
+        while ((r = x.shownWindow(title)).isNull() && running() && t.elapsed() < 10000)
+            usleep(5000);
         return r;
     };
     auto gone = [&](const QString& title) {
@@ -499,7 +509,8 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
             ASSERT_FALSE(waitFor(QStringLiteral("New Player Name")).isNull()) << i;
             xdotool({QStringLiteral("type"), QStringLiteral("Guest%1").arg(++added)});
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-            ASSERT_TRUE(gone(QStringLiteral("New Player Name"))) << "the program ended at ADD PLAYER " << i + 1;
+            ASSERT_TRUE(gone(QStringLiteral("New Player Name")))
+                << "the program ended at ADD PLAYER " << i + 1;
         }
         click(setup, 171, setup.height() - 46);  // RETURN
     }

@@ -19,8 +19,8 @@ PrivateXServer::PrivateXServer() {
     int fds[2];
     if (pipe(fds) != 0) return;
     // Xvfb writes the display number it took to the descriptor, once it takes connections.
-    const std::vector<QByteArray> args = {"Xvfb",   "-displayfd",   QByteArray::number(fds[1]),
-                                          "-screen", "0",            "1280x1024x24",
+    const std::vector<QByteArray> args = {"Xvfb",      "-displayfd", QByteArray::number(fds[1]),
+                                          "-screen",   "0",          "1280x1024x24",
                                           "-nolisten", "tcp",        "-noreset"};
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_ = testenv::spawnChild(args, nullptr, devNull, devNull, fds[1]);
@@ -50,10 +50,9 @@ PrivateXServer::~PrivateXServer() {
 WindowManager::WindowManager() {
     // Its own empty home: openbox then runs with its stock settings (Alt+F4 closes).
     const QByteArray home = QFile::encodeName(home_.path());
-    const std::vector<QByteArray> env = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                         "XDG_CACHE_HOME=" + home + "/cache",
-                                         "DISPLAY=" + qgetenv("DISPLAY"),
-                                         "PATH=" + qgetenv("PATH")};
+    const std::vector<QByteArray> env = {
+        "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_CACHE_HOME=" + home + "/cache",
+        "DISPLAY=" + qgetenv("DISPLAY"), "PATH=" + qgetenv("PATH")};
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_ = testenv::spawnChild({"openbox", "--sm-disable"}, &env, devNull, devNull);
     ::close(devNull);
@@ -121,8 +120,7 @@ void XClient::requestClose(uint32_t window, bool throughWindowManager) {
         e.type = atom("WM_PROTOCOLS");
         e.data.data32[0] = atom("WM_DELETE_WINDOW");
         e.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&e));
+        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     }
     xcb_flush(c_);
     free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // handled by now
@@ -135,7 +133,8 @@ std::vector<uint32_t> XClient::frameExtents(uint32_t window) {
 QStringList XClient::allowedActions(uint32_t window) {
     QStringList names;
     for (uint32_t a : cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM)) {
-        xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr);
+        xcb_get_atom_name_reply_t* r =
+            xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr);
         if (r)
             names << QString::fromLatin1(xcb_get_atom_name_name(r),
                                          xcb_get_atom_name_name_length(r));
