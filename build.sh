@@ -39,9 +39,10 @@ build() {  # build <folder> [cmake options...]
 
 run_tests() {  # run_tests <folder> <timeout>
     # The tests that time sounds through a real sound server, time an animation's steps
-    # against tight bounds, or follow the focus between real windows on an X server, run
-    # after the rest, one at a time, so no other test's load skews what they measure.
-    local timed='^(RealSoundServer\.|CricketGame\.ABigTurnReplaysItsMarksAtAQuarterSecondEach$|UnderOpenbox\.|OnBareServer\.|RealProgramOnBareServer\.)'
+    # against tight bounds, or follow the focus between real windows on an X server (the
+    # test programs marked SERIAL), run after the rest, one at a time, so no other
+    # test's load skews what they measure.
+    local timed='^(Serial\.|CricketGame\.ABigTurnReplaysItsMarksAtAQuarterSecondEach$)'
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$timed"
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$timed"
 }

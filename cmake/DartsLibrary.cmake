@@ -11,9 +11,12 @@ function(darts_library target)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per folder of tests/; every TEST in it is registered with CTest.
+# One test program per folder of tests/; every TEST in it is registered with CTest. A
+# SERIAL program's tests (real servers, real time) are named "Serial.<suite>.<test>" in
+# CTest and run after the rest, one at a time, so no other test's load skews what they
+# measure.
 function(darts_test target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
@@ -21,8 +24,13 @@ function(darts_test target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
+    set(prefix "")
+    if(ARG_SERIAL)
+        set(prefix "Serial.")
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
+        TEST_PREFIX "${prefix}"
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
                    TIMEOUT 120)
 endfunction()
