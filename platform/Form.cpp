@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +18,8 @@
 #include "platform/KitWidgets.h"
 #include "platform/Screen.h"
 #include "platform/VirtualKeys.h"
-#include "platform/WindowKind.h"
+#include "platform/Wait.h"
+#include "platform/WindowHints.h"
 
 namespace kit {
 
@@ -52,7 +54,22 @@ void FormWindow::requestActivation(QWidget* window) {
 
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::Move) form_->windowMoved();
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        !form_->silenced() && form_->visible())
+        form_->minimisedByWindowManager();
     const bool activated = e->type() == QEvent::WindowActivate;
+    // A form that takes no input (disabled, or the game stands still behind help, the
+    // options or a question) hands its activation on to the box it owns in front, as a
+    // click on a disabled window does on the original platform: a window manager that
+    // raised it on the click then raises the box again.
+    if (activated && !form_->silenced() && (!isEnabled() || Wait::suspended())) {
+        if (Form* front = form_->frontOwnedForm()) {
+            activationAsked_ = false;
+            front->window()->raise();
+            requestActivation(front->window());
+            return QWidget::event(e);
+        }
+    }
     // Only the answer to one of our own requests is handed on: a window the user
     // activates (a click) keeps the activation.
     const bool answersRequest = activated && activationAsked_;
@@ -227,24 +244,85 @@ void Form::setPicture(const Picture& p) {
 
 void Form::setBorderStyle(BorderStyle style) {
     border_ = style;
-    // The one place where a form's declared border becomes its window's frame.
-    Qt::WindowFlags flags = Qt::Window;
-    if (style == BorderStyle::FixedDialog) flags = Qt::Dialog;
-    if (style == BorderStyle::FixedToolWindow) flags = Qt::Tool;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags() {
+    // The one place where a form's declared border becomes its window's frame. The type
+    // is the toolkit's plain one: a dialog for a form with an owner (the toolkit makes it
+    // transient for the owner's window), else a normal window. A utility or toolbar type
+    // would steer some window managers into a title bar or "always above".
+    Qt::WindowFlags flags = owner_ ? Qt::Dialog : Qt::Window;
     if (hasWindowFrame())
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     else
         flags |= Qt::FramelessWindowHint;
-    if (!taskbar_ && style != BorderStyle::FixedToolWindow) {
-        flags &= ~Qt::WindowType_Mask;
-        flags |= Qt::Tool;
-    }
+    if (window_->windowFlags() == flags) return;
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlags(flags);
     if (wasVisible) {
-        keepFromMinimising(window_.get());
+        setWindowHints(window_.get(), !hasWindowFrame(), taskbar_);
         window_->show();
     }
+}
+
+namespace {
+Form::OwnerRule& ownerRule() {
+    static Form::OwnerRule rule;
+    return rule;
+}
+}  // namespace
+
+void Form::setOwnerRule(OwnerRule rule) {
+    ownerRule() = std::move(rule);
+}
+
+bool Form::ownedBy(const Form* form) const {
+    for (const Form* f = owner_; f; f = f->owner_)
+        if (f == form) return true;
+    return false;
+}
+
+void Form::takeOwner() {
+    Form* owner = anchor_ && anchor_->isLoaded() ? anchor_.data() : nullptr;
+    if (!owner && ownerRule()) owner = ownerRule()(*this);
+    if (owner == this || (owner && (!owner->isLoaded() || owner->ownedBy(this)))) owner = nullptr;
+    owner_ = owner;
+    applyWindowFlags();
+    window_->winId();
+    QWindow* parent = nullptr;
+    if (owner) {
+        owner->window_->winId();
+        parent = owner->window_->windowHandle();
+    }
+    if (QWindow* handle = window_->windowHandle()) handle->setTransientParent(parent);
+}
+
+void Form::minimisedByWindowManager() {
+    // The board's keys must reach the program at every moment: the activation goes to the
+    // owner, whose activation brings up again what it needs, or, for a form without a
+    // shown owner, to the form itself, brought back at once (no form has a task-bar
+    // entry that could bring it back). Nothing while another window of the program is
+    // active.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window_.get()) return;
+    Form* owner = owner_;
+    while (owner && (!owner->visible() || owner->window_->isMinimized())) owner = owner->owner_;
+    if (owner) {
+        owner->window_->requestActivation();
+        return;
+    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->requestActivation();
+}
+
+Form* Form::frontOwnedForm() const {
+    Form* front = nullptr;
+    for (Form* f : Forms::loaded())
+        if (f != this && f->ownedBy(this) && f->visible() && f->enabled() &&
+            (!front || f->shownAt_ > front->shownAt_))
+            front = f;
+    return front;
 }
 
 void Form::setControlBox(bool v) {
@@ -253,14 +331,24 @@ void Form::setControlBox(bool v) {
 }
 
 void Form::setShowInTaskbar(bool v) {
-    taskbar_ = v;
-    setBorderStyle(border_);
+    taskbar_ = v;  // written before the next map
 }
 
 void Form::show() {
     if (!loaded_) return;
-    if (!window_->isVisible()) keepFromMinimising(window_.get());
+    static quint64 shows = 0;
+    shownAt_ = ++shows;
+    const bool wasVisible = window_->isVisible();
+    if (!wasVisible) {
+        takeOwner();
+        setWindowHints(window_.get(), !hasWindowFrame(), taskbar_);
+    }
+    // A window manager may have minimised the window: the toolkit maps it again when it
+    // knows, and unminimise() when the toolkit has not heard of it yet.
+    if (window_->windowState() & Qt::WindowMinimized)
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
+    if (wasVisible) unminimise(window_.get());
     window_->raise();
     window_->requestActivation();
 }

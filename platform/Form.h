@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,10 +26,10 @@ class FormWindow;
 // form must offer neither. It then looks the same under any window manager as on a bare
 // server.
 enum class BorderStyle {
-    None,          // no border, no title bar
-    FixedSingle,   // fixed border with a title bar
+    None,         // no border, no title bar
+    FixedSingle,  // fixed border with a title bar
     Sizable,
-    FixedDialog,   // dialog frame
+    FixedDialog,  // dialog frame
     FixedToolWindow
 };
 
@@ -66,8 +67,17 @@ public:
     // against the anchor's client area wherever the window manager puts that (or the
     // user drags it). With `outsideFrame` it keeps its place against the anchor's frame
     // instead: a form placed just above the anchor then stays clear of its title bar.
-    // Null places the form on the screen again.
+    // Null places the form on the screen again. The anchor is also the form's owner.
     void placeBeside(Form* anchor, bool outsideFrame = false);
+    // The form this one belongs to: its window is transient for the owner's, so a window
+    // manager keeps it above the owner and no click on the owner buries it. Decided each
+    // time the form is shown while hidden: the form it is placed beside, else the form that
+    // the owner rule names; null for a form of its own (a normal window).
+    Form* owner() const { return owner_; }
+    // Names the owner of a form that is placed beside none (null: a form of its own, or
+    // no owner shown). The shell installs it; without one such forms are their own.
+    using OwnerRule = std::function<Form*(const Form&)>;
+    static void setOwnerRule(OwnerRule rule);
     // Where the client area really lies against where it was asked to be, in pixels: none
     // on a bare server or for a frameless window, the frame's left border and title bar
     // under a window manager that frames it. None while hidden.
@@ -91,6 +101,7 @@ public:
 
     void setBorderStyle(BorderStyle style);
     BorderStyle borderStyle() const { return border_; }
+    // No form has a task-bar entry unless it asks for one; it changes at the next show.
     void setShowInTaskbar(bool v);
     // A form has no control box unless it declares one. Without one it has no frame of
     // the window manager's and refuses every close request (title bar, Alt+F4, the window
@@ -105,6 +116,8 @@ public:
     void setCancelButton(Control* c) { cancel_ = c; }
     void setDefaultButton(Control* c) { default_ = c; }
 
+    // Shows the window (brought back when a window manager has minimised it), raises and
+    // activates it.
     void show();
     void hide();
     bool visible() const;
@@ -197,11 +210,21 @@ public:
     // The window moved (the window manager placed it, or it was dragged): the forms
     // placed beside it follow.
     void windowMoved();
+    // A window manager minimised the window (a form has no minimise button of its own).
+    void minimisedByWindowManager();
+    // The shown, enabled form owned by this one (directly or through its owners) that
+    // was shown last; null when there is none.
+    Form* frontOwnedForm() const;
 
 private:
     static QString key(const QString& name, int index);
     // The place asked for, in pixels of the screen.
     QPoint askedPixels() const;
+    // The window's flags for its border, control box and owner.
+    void applyWindowFlags();
+    // Settles the owner before the hidden window is shown.
+    void takeOwner();
+    bool ownedBy(const Form* form) const;
     template <class T>
     T& typed(const QString& name, int index, Kind kind) const;
     template <class T>
@@ -217,7 +240,9 @@ private:
     FontSpec font_;
     Picture picture_;
     BorderStyle border_ = BorderStyle::Sizable;
-    bool taskbar_ = true;
+    bool taskbar_ = false;
+    QPointer<Form> owner_;
+    quint64 shownAt_ = 0;  // when show() last ran, in shows of any form
     bool controlBox_ = false;
     bool keyPreview_ = false;
     bool loaded_ = false;

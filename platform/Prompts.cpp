@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Form.h"
-#include "platform/WindowKind.h"
+#include "platform/WindowHints.h"
 
 namespace kit {
 
@@ -25,24 +25,30 @@ QString inputBox(const Form& owner, const QString& prompt, const QString& title)
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextEchoMode(QLineEdit::Normal);
-    keepFromMinimising(&box);
+    setWindowHints(&box, false, false);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
-void setInputBoxHandler(InputBoxHandler handler) { g_input = std::move(handler); }
+void setInputBoxHandler(InputBoxHandler handler) {
+    g_input = std::move(handler);
+}
 
 QString todayShortDate() {
     if (g_today) return g_today();
     return QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
 }
 
-void setTodayHandler(std::function<QString()> handler) { g_today = std::move(handler); }
+void setTodayHandler(std::function<QString()> handler) {
+    g_today = std::move(handler);
+}
 
 void quitProgram() {
     if (g_quit) g_quit();
     std::_Exit(0);
 }
 
-void setQuitHandler(std::function<void()> handler) { g_quit = std::move(handler); }
+void setQuitHandler(std::function<void()> handler) {
+    g_quit = std::move(handler);
+}
 
 }  // namespace kit

@@ -104,7 +104,8 @@ void ScoreboardFamilyForm::Form_Activate() {
 }
 
 void ScoreboardFamilyForm::Form_CloseRequest() {
-    LeaveGameToSetup();
+    if (kit::Wait::suspended()) return;
+    if (frmMenuBar* bar = kit::Forms::find<frmMenuBar>()) bar->cmdBackGames_Click();
 }
 
 ScoreboardFamilyForm* FamilyScoreboard() {

@@ -43,7 +43,7 @@ struct ScoreboardSpec {
     bool flash5 = true;                    // has tmrFlash5 (all but the clock game)
     bool flash300 = false;                 // has tmrFlash300 (Football)
     kit::BorderStyle border = kit::BorderStyle::FixedDialog;
-    bool controlBox = false;  // closing the board then ends the game (the clock game)
+    bool controlBox = false;  // closing the board then asks to end the game (the clock game)
 };
 
 // The eight player frames and their borders, in the form's scale units: player p sits in
@@ -70,8 +70,9 @@ public:
     // back to the dart prompt that is up. The menu bar, help and options call it by name
     // to resume the game; the activate event runs it too.
     void Form_Activate() override;
-    // The close box of a board that has one: the game ends as if its wait were
-    // cancelled, and its set-up form comes back.
+    // The close box of a board that has one does what the menu bar's MENU does: it asks
+    // whether the game is to end, and ends it on yes. Ignored while the game stands still
+    // (help, the options or a question up).
     void Form_CloseRequest() override;
 
     // Adds fraPlayer(1..8) and bdrPlayer(1..8), hidden (each border under its frame).

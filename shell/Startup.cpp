@@ -11,6 +11,7 @@
 #include "core/Statistics.h"
 #include "shell/DialogForms.h"
 #include "shell/GameSelect.h"
+#include "shell/WindowOwners.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ const std::vector<StartupStep>& StartupSteps() {
 
 void RunStartup() {
     InstallDialogHooks();
+    InstallWindowOwners();
     for (const StartupStep& step : StartupSteps()) {
         step.run();
         if (observer()) observer()(step.name);

@@ -1,9 +1,15 @@
-// The program's forms on a real X server, bare and under openbox, driven with real input
-// (XTEST) and real close requests: no close request strands the program or ends it, the
-// prompt stays in its frame on the scoreboard, and no title bar offers minimise.
+// The program's forms on a real X server, bare and under openbox, fluxbox and icewm, driven
+// with real input (XTEST) and real close and minimise requests: no close request strands the
+// program or ends it, the prompt stays in its frame on the scoreboard, every window keeps off
+// the task bar and is never kept above other programs, a minimised prompt comes back, and no
+// click buries a box under its board.
+//
+// Nothing here waits a fixed time for a window manager: each step waits for the state it
+// needs (a window mapped and framed, a request received, the focus moved).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,6 +21,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -30,6 +38,8 @@
 #include "shell/DialogForms.h"
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
+#include "shell/OptionsHub.h"
+#include "shell/TimeDelayForm.h"
 #include "support/BoardRobot.h"
 #include "support/ChildProcess.h"
 #include "support/GameProgramTest.h"
@@ -38,11 +48,28 @@
 
 namespace {
 
+using desktop::WindowManager;
 using desktop::xdotool;
 using testenv::BoardRobot;
 
+enum class Desktop { Bare, Openbox, Fluxbox, Icewm };
+
+const char* desktopName(Desktop d) {
+    switch (d) {
+        case Desktop::Bare:
+            return "bare";
+        case Desktop::Openbox:
+            return WindowManager::name(WindowManager::Openbox);
+        case Desktop::Fluxbox:
+            return WindowManager::name(WindowManager::Fluxbox);
+        case Desktop::Icewm:
+            return WindowManager::name(WindowManager::Icewm);
+    }
+    return "";
+}
+
 // Processes events for real time, until `done` holds or `ms` have passed.
-bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
+bool pumpUntil(const std::function<bool()>& done, int ms = 10000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -51,12 +78,12 @@ bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
     }
     return true;
 }
-void pumpFor(int ms) {
-    pumpUntil([] { return false; }, ms);
-}
 
+uint32_t xid(const QWidget* w) {
+    return uint32_t(w->winId());
+}
 uint32_t xid(const kit::Form& f) {
-    return uint32_t(f.window()->winId());
+    return xid(f.window());
 }
 
 bool shown(const char* name) {
@@ -64,14 +91,19 @@ bool shown(const char* name) {
     return f && f->visible();
 }
 
-// A real click: the pointer moved over the control, its press and release sent back to
+kit::Form* board() {
+    return G.DisplayForm.find();
+}
+
+// A real click: the pointer moved to `p` on the screen, its press and release sent back to
 // back, as a touch screen's tap comes.
-void tap(const QWidget* w) {
-    const QPoint p = w->mapToGlobal(w->rect().center());
+void tapAt(const QPoint& p) {
     xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
              QStringLiteral("click"), QStringLiteral("1")});
 }
-
+void tap(const QWidget* w) {
+    tapAt(w->mapToGlobal(w->rect().center()));
+}
 void tap(const kit::Control& c) {
     tap(c.widget());
 }
@@ -84,6 +116,36 @@ QInputDialog* textPrompt() {
     auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     return box && box->isVisible() ? box : nullptr;
 }
+
+QString score() {
+    kit::Form* b = board();
+    return b ? b->label(QStringLiteral("labScore"), 1).caption() : QString();
+}
+
+// Counts the events of one type that reach a window, where `when` holds as they come:
+// close requests, the mouse releases that a disabled window's widgets never see, or
+// becoming minimised.
+class EventCount : public QObject {
+public:
+    EventCount(QObject* target, QEvent::Type type, std::function<bool()> when = {})
+        : target_(target), type_(type), when_(std::move(when)) {
+        target->installEventFilter(this);
+    }
+    ~EventCount() override {
+        if (target_) target_->removeEventFilter(this);
+    }
+    int count() const { return count_; }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_ && (!when_ || when_())) ++count_;
+        return false;
+    }
+
+private:
+    QPointer<QObject> target_;
+    QEvent::Type type_;
+    std::function<bool()> when_;
+    int count_ = 0;
+};
 
 // Steps that run one after the other from inside whatever wait is running, each as soon
 // as its condition holds.
@@ -99,16 +161,6 @@ public:
     }
     void then(std::function<void()> action) {
         then([] { return true; }, std::move(action));
-    }
-    // The next step waits at least `ms` of real time.
-    void pause(int ms) {
-        auto since = std::make_shared<QElapsedTimer>();
-        then(
-            [since, ms] {
-                if (!since->isValid()) since->start();
-                return since->elapsed() >= ms;
-            },
-            [] {});
     }
     bool finished() const { return next_ == steps_.size(); }
     std::size_t reached() const { return next_; }
@@ -133,25 +185,27 @@ private:
 
 class DesktopTest : public testenv::GameProgramTest {
 protected:
-    explicit DesktopTest(bool windowManager) : withWindowManager_(windowManager) {}
+    explicit DesktopTest(Desktop desktop) : desktop_(desktop) {}
     void SetUp() override {
         CoreTest::SetUp();
         startProgram("Ann\r\nBob\r\n");
         RegisterProgramForms();
-        if (withWindowManager_) {
-            wm_ = std::make_unique<desktop::WindowManager>();
-            ASSERT_TRUE(wm_->running()) << "openbox did not start (is it installed?)";
+        if (desktop_ != Desktop::Bare) {
+            wm_ = std::make_unique<WindowManager>(
+                WindowManager::Kind(int(desktop_) - int(Desktop::Openbox)));
+            ASSERT_TRUE(wm_->running()) << desktopName(desktop_) << " did not start";
         }
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 4;
-        ASSERT_TRUE(pumpUntil([] { return shown("frmGameSelect"); }));
+        ASSERT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
     }
     void TearDown() override {
         kit::Forms::destroyAll();
-        pumpFor(20);
+        kit::Wait::pumpPending();
         wm_.reset();
         GameProgramTest::TearDown();
     }
+    bool managed() const { return desktop_ != Desktop::Bare; }
 
     // Opens a game's set-up form (the clock game for -1) with one player, Ann.
     kit::Form& openSetup(int game) {
@@ -164,174 +218,409 @@ protected:
         for (int i = 0; i < players.listCount(); ++i)
             if (players.list(i) == QLatin1String("1")) players.setListIndex(i);
         f.comboBox(QStringLiteral("cmbName"), 1).setText(QStringLiteral("Ann"));
-        EXPECT_TRUE(pumpUntil([&f] { return f.visible(); }));
+        EXPECT_TRUE(pumpUntil([&f, this] { return f.visible() && allSettled(); }));
         return f;
     }
     void play(kit::Form& setup) {
-        testenv::Watchdog watchdog(20000, [] { ADD_FAILURE() << "the game was still running"; });
+        // A step that never comes must not leave the test waiting for good: a question
+        // still up is answered no, and the game is abandoned.
+        testenv::Watchdog watchdog(30000, [] {
+            ADD_FAILURE() << "the game was still running";
+            G.DialogClosed = true;
+            kit::Wait::setAbandoned(true);
+        });
         setup.button(QStringLiteral("CmdPlay")).click();
     }
 
-    // Every window of the program that a window manager framed with a title bar offers
-    // no minimise; returns how many such windows there are.
-    int checkNoTitleBarOffersMinimise() {
-        desktop::XClient x;
-        int framed = 0;
+    // The window is mapped, framed when a window manager runs, and the program knows where
+    // it is (a move it asked for has been carried out).
+    bool settled(const QWidget* w) {
+        const uint32_t id = xid(w);
+        if (!x_.viewable(id) || x_.wmState(id) == 3) return false;
+        if (managed() && x_.frameExtents(id).size() < 4) return false;
+        return x_.geometryOnScreen(id).topLeft() == w->geometry().topLeft();
+    }
+    bool allSettled() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !settled(w)) return false;
+        return true;
+    }
+    // The prompt is up with the focus, as the program, the X server and the window manager
+    // all have it.
+    bool promptSettled() {
+        if (!BoardRobot::promptIsUp() || !allSettled()) return false;
+        const uint32_t trap = xid(*kit::Forms::find<frmKeyTrap>());
+        return x_.focus() == trap && (!managed() || x_.activeWindow() == trap);
+    }
+
+    // Sends a close request to the window (through the window manager, if one runs) and
+    // waits until the program has received it.
+    bool requestClose(const QWidget* w) {
+        EventCount closes(const_cast<QWidget*>(w), QEvent::Close);
+        x_.requestClose(xid(w), managed());
+        return pumpUntil([&] { return closes.count() > 0; });
+    }
+    // Alt+F4 to the window that has the focus, which is `w`: the window manager's close.
+    bool altF4(const QWidget* w) {
+        EventCount closes(const_cast<QWidget*>(w), QEvent::Close);
+        key("alt+F4");
+        return pumpUntil([&] { return closes.count() > 0; });
+    }
+    // A click on `w` at `p` in its client area; returns once the program has the release,
+    // so the window manager has done what it does on a click.
+    bool clickAndWait(QWidget* w, const QPoint& p) {
+        EventCount releases(w->windowHandle(), QEvent::MouseButtonRelease);
+        tapAt(w->mapToGlobal(p));
+        return pumpUntil([&] { return releases.count() > 0; });
+    }
+
+    // Whether `upper` lies above `lower` in the window manager's stacking order.
+    bool stackedAbove(const QWidget* upper, const QWidget* lower) {
+        const std::vector<uint32_t> order = x_.stacking();
+        const auto u = std::find(order.begin(), order.end(), xid(upper));
+        const auto l = std::find(order.begin(), order.end(), xid(lower));
+        return u != order.end() && l != order.end() && u > l;
+    }
+
+    // Every shown window of the program keeps off the task bar and the pager, is never kept
+    // above other programs, is of a plain type, and offers no minimise or maximise in its
+    // hints; a frameless one asks for no decorations. Returns the windows a window manager
+    // framed with a title bar, by name.
+    QStringList checkWindows(const char* where) {
+        SCOPED_TRACE(where);
+        QStringList framed;
+        constexpr uint32_t kMotifFunctions = 1, kMotifDecorations = 2;
+        constexpr uint32_t kMinimise = 8, kMaximise = 16;
+        int checked = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
-            const std::vector<uint32_t> extents = x.frameExtents(uint32_t(w->winId()));
-            if (extents.size() < 4 || extents[2] == 0) continue;
-            ++framed;
-            EXPECT_FALSE(x.allowedActions(uint32_t(w->winId()))
-                             .contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
-                << w->windowTitle().toStdString() << " " << w->objectName().toStdString();
+            ++checked;
+            const uint32_t id = xid(w);
+            const std::string name = (w->objectName() + ' ' + w->windowTitle()).toStdString();
+            const QStringList states = x_.netWmStates(id);
+            EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << name;
+            EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << name;
+            EXPECT_FALSE(states.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))) << name;
+            // The toolkit's types only: a window manager reads the first it knows.
+            QStringList types = x_.windowTypes(id);
+            types.removeAll(QStringLiteral("_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"));
+            types.removeAll(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
+            types.removeAll(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
+            EXPECT_EQ(types, QStringList()) << name;
+            const std::vector<uint32_t> motif = x_.motifHints(id);
+            EXPECT_TRUE(motif.size() >= 3 && (motif[0] & kMotifFunctions) &&
+                        !(motif[1] & (kMinimise | kMaximise)))
+                << name;
+            if (w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+                EXPECT_TRUE(motif.size() >= 3 && (motif[0] & kMotifDecorations) && motif[2] == 0)
+                    << name;
+            }
+            if (!managed()) continue;
+            const std::vector<uint32_t> extents = x_.frameExtents(id);
+            if (extents.size() == 4 && extents[2] > 0)
+                framed << (w->objectName().isEmpty() ? w->windowTitle() : w->objectName());
         }
+        EXPECT_GT(checked, 0);
         return framed;
+    }
+
+    // Where the throw prompt lies in the scoreboard's client area, in pixels, as the X
+    // server has it, against where its frame on the board (bdrKeyTrap) expects it.
+    QPoint promptMisplacement() {
+        kit::Form* b = board();
+        kit::Form* trap = kit::Forms::find<frmKeyTrap>();
+        if (!b || !trap) return {1000, 1000};
+        const QPoint actual =
+            x_.geometryOnScreen(xid(*trap)).topLeft() - x_.geometryOnScreen(xid(*b)).topLeft();
+        const QPoint designed(qRound((G.PromptLeft - G.GameAreaLeft) / 15),
+                              qRound((G.PromptTop - G.GameAreaTop) / 15));
+        return actual - designed;
     }
 
     void screenshot(const QString& name) {
         const QString dir = qEnvironmentVariable("DESKTOP_SCREENSHOTS");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
-        pumpFor(100);
+        pumpUntil([this] { return allSettled(); });
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->repaint();
+        // The painted pixels have reached the server.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11->connection();
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         QGuiApplication::primaryScreen()->grabWindow(0).save(
-            dir + QLatin1Char('/') + name + (withWindowManager_ ? "_openbox" : "_bare") +
+            dir + QLatin1Char('/') + name + QLatin1Char('_') + desktopName(desktop_) +
             QStringLiteral(".png"));
     }
 
-    // Where the throw prompt lies in the scoreboard's client area, in pixels, against
-    // where its frame on the board (bdrKeyTrap) expects it.
-    QPoint promptMisplacement() {
-        kit::Form* board = G.DisplayForm.find();
-        kit::Form* trap = kit::Forms::find<frmKeyTrap>();
-        if (!board || !trap) return {1000, 1000};
-        const QPoint actual =
-            trap->window()->mapToGlobal(QPoint()) - board->window()->mapToGlobal(QPoint());
-        const QPoint designed(qRound((G.PromptLeft - G.GameAreaLeft) / 15),
-                              qRound((G.PromptTop - G.GameAreaTop) / 15));
-        return actual - designed;
-    }
-
-    void checkPromptSitsInItsFrame(int game, const QString& shot) {
-        kit::Form& setup = openSetup(game);
-        Script s;
-        QPoint off{1000, 1000};
-        s.then(BoardRobot::promptIsUp, [] {});
-        s.pause(200);  // the window manager has placed and framed everything by now
-        s.then(BoardRobot::promptIsUp, [&] {
-            off = promptMisplacement();
-            screenshot(shot);
-            if (withWindowManager_) checkNoTitleBarOffersMinimise();
-            LeaveGameToSetup();
-        });
-        play(setup);
-        EXPECT_TRUE(s.finished());
-        EXPECT_LE(std::abs(off.x()), 2) << shot.toStdString();
-        EXPECT_LE(std::abs(off.y()), 2) << shot.toStdString();
-    }
-
-    bool withWindowManager_;
-    std::unique_ptr<desktop::WindowManager> wm_;
+    Desktop desktop_;
+    std::unique_ptr<WindowManager> wm_;
+    desktop::XClient x_;
 };
 
-class UnderOpenbox : public DesktopTest {
+// Every desktop: bare, and each window manager.
+class OnEveryDesktop : public DesktopTest, public testing::WithParamInterface<Desktop> {
 protected:
-    UnderOpenbox() : DesktopTest(true) {}
+    OnEveryDesktop() : DesktopTest(GetParam()) {}
+};
+// Each window manager.
+class UnderEveryWindowManager : public DesktopTest, public testing::WithParamInterface<Desktop> {
+protected:
+    UnderEveryWindowManager() : DesktopTest(GetParam()) {}
 };
 class OnBareServer : public DesktopTest {
 protected:
-    OnBareServer() : DesktopTest(false) {}
+    OnBareServer() : DesktopTest(Desktop::Bare) {}
 };
 
-TEST_F(UnderOpenbox, ThePromptSitsInItsFrameOnEveryBoard) {
-    checkPromptSitsInItsFrame(0, QStringLiteral("x01_throw_dart"));
-    checkPromptSitsInItsFrame(4, QStringLiteral("underover_throw_dart"));
-    checkPromptSitsInItsFrame(-1, QStringLiteral("clock_throw_dart"));
+std::string paramName(const testing::TestParamInfo<Desktop>& info) {
+    return desktopName(info.param);
+}
+INSTANTIATE_TEST_SUITE_P(, OnEveryDesktop,
+                         testing::Values(Desktop::Bare, Desktop::Openbox, Desktop::Fluxbox,
+                                         Desktop::Icewm),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(, UnderEveryWindowManager,
+                         testing::Values(Desktop::Openbox, Desktop::Fluxbox, Desktop::Icewm),
+                         paramName);
+
+// At THROW DART on '01, Under/Over and the clock game: the prompt sits in its frame on the
+// board as on a bare server, every other window of the game is transient for the board,
+// and only the clock board (it has a control box) has a title bar. The game menu and the
+// set-up form keep off the task bar too.
+TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) {
+    EXPECT_EQ(checkWindows("game menu"), QStringList());
+    struct Case {
+        int game;
+        const char* shot;
+        QStringList framed;
+    };
+    for (const Case& c : {Case{0, "x01_throw_dart", {}}, Case{4, "underover_throw_dart", {}},
+                          Case{-1, "clock_throw_dart", {QStringLiteral("frmDisplayClock")}}}) {
+        SCOPED_TRACE(c.shot);
+        kit::Form& setup = openSetup(c.game);
+        EXPECT_EQ(checkWindows("set-up form"), QStringList());
+        Script s;
+        QPoint off{1000, 1000};
+        QStringList framed;
+        s.then([this] { return promptSettled(); },
+               [&] {
+                   off = promptMisplacement();
+                   screenshot(QString::fromLatin1(c.shot));
+                   framed = checkWindows("game");
+                   for (QWidget* w : QApplication::topLevelWidgets()) {
+                       if (!w->isVisible() || w == board()->window()) continue;
+                       EXPECT_EQ(x_.transientFor(xid(w)), xid(*board()))
+                           << w->objectName().toStdString();
+                   }
+                   LeaveGameToSetup();
+               });
+        play(setup);
+        EXPECT_TRUE(s.finished());
+        EXPECT_LE(std::abs(off.x()), 2);
+        EXPECT_LE(std::abs(off.y()), 2);
+        EXPECT_EQ(framed, managed() ? c.framed : QStringList());
+        setup.button(QStringLiteral("cmdReturn")).click();
+        EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
+    }
 }
 
-TEST_F(OnBareServer, ThePromptSitsInItsFrameOnEveryBoard) {
-    checkPromptSitsInItsFrame(0, QStringLiteral("x01_throw_dart"));
-    checkPromptSitsInItsFrame(4, QStringLiteral("underover_throw_dart"));
-    checkPromptSitsInItsFrame(-1, QStringLiteral("clock_throw_dart"));
+// The clock board's close box asks "This game will End" first, as MENU does: no, and the
+// game goes on; yes, and its set-up form comes back.
+TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
+    kit::Form& setup = openSetup(-1);
+    Script s;
+    QString before, question;
+    bool scoredAfterNo = false;
+    // Not waited for here: the question is asked inside the close request's handler.
+    auto close = [this] { x_.requestClose(xid(*board()), managed()); };
+    auto asked = [this] { return shown(frmConfirm::kName) && allSettled(); };
+    s.then([this] { return promptSettled(); }, close);
+    s.then(asked, [&] {
+        question =
+            kit::Forms::find<frmConfirm>()->label(QStringLiteral("labQuestion"), 1).caption();
+        screenshot(QStringLiteral("clock_close_question"));
+        key("Escape");  // no
+    });
+    s.then([this] { return promptSettled(); },
+           [&] {
+               before = score();
+               key("1");
+           });
+    s.then([&] { return score() != before; }, [&] { scoredAfterNo = true; });
+    s.then([this] { return promptSettled(); }, close);
+    s.then(asked, [] { tap(kit::Forms::find<frmConfirm>()->button(QStringLiteral("cmdOk"))); });
+    play(setup);
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_EQ(question, QStringLiteral("(This game will End)"));
+    EXPECT_TRUE(scoredAfterNo);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return setup.visible(); }));
 }
 
-// Alt+F4 on the throw prompt, and a close request on the "Return to '01 Menu?" question:
-// both change nothing, and the next dart still scores.
-TEST_F(UnderOpenbox, AltF4OnThePromptAndClosingTheReturnQuestionLeaveTheGameScoring) {
+// A pager's minimise request on THROW DART: the program keeps the keyboard, the dart
+// typed next scores, and the prompt is back, mapped and not minimised, for the next dart.
+// icewm refuses to minimise a window whose hints offer no minimise; the others do it anyway.
+TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
+    const bool obeys = desktop_ != Desktop::Icewm;
     kit::Form& setup = openSetup(0);
     Script s;
-    auto score = [] {
-        kit::Form* board = G.DisplayForm.find();
-        return board ? board->label(QStringLiteral("labScore"), 1).caption() : QString();
+    QString before;
+    bool back = false;
+    std::unique_ptr<EventCount> minimised;
+    auto trap = [] { return kit::Forms::find<frmKeyTrap>(); };
+    auto programHasKeyboard = [] {
+        QWidget* w = QApplication::activeWindow();
+        return w && w->isVisible() && !w->isMinimized();
     };
+    s.then([this] { return promptSettled(); },
+           [&] {
+               before = score();
+               QWidget* w = trap()->window();
+               minimised = std::make_unique<EventCount>(w, QEvent::WindowStateChange,
+                                                        [w] { return w->isMinimized(); });
+               x_.requestMinimise(xid(w));
+               // A refusal changes nothing to wait for.
+               if (!obeys) {
+                   EXPECT_TRUE(x_.windowManagerCaughtUp());
+               }
+           });
+    s.then([&] { return (!obeys || minimised->count() > 0) && programHasKeyboard(); },
+           [] { key("1"); });
+    s.then([&] { return score() != before; }, [] {});
+    s.then([this] { return promptSettled(); },
+           [&] {
+               back = x_.viewable(xid(*trap())) && x_.wmState(xid(*trap())) == 1;
+               LeaveGameToSetup();
+           });
+    play(setup);
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_EQ(minimised && minimised->count() > 0, obeys);
+    EXPECT_TRUE(back);
+}
+
+// The options hub opened from the game, then its Time Delay dialog: after a click on the
+// board each is still above it, and holds the focus. The game menu's hub the same.
+TEST_P(UnderEveryWindowManager, TheOptionsAndTheirDialogStayAboveTheBoardAfterAClickOnIt) {
+    kit::Form& setup = openSetup(0);
+    Script s;
+    bool hubAbove = false, delayAbove = false, resumed = false;
+    auto clickBoardThenAbove = [this](QWidget* front) {
+        QWidget* b = board()->window();
+        EXPECT_TRUE(clickAndWait(b, QPoint(40, 200)));
+        return pumpUntil([&] {
+            return QApplication::activeWindow() == front && x_.activeWindow() == xid(front) &&
+                   stackedAbove(front, b);
+        });
+    };
+    s.then([this] { return promptSettled(); },
+           [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdOptions"))); });
+    s.then([this] { return shown(frmOptions::kName) && allSettled(); },
+           [&] {
+               QWidget* hub = kit::Forms::find<frmOptions>()->window();
+               hubAbove = clickBoardThenAbove(hub);
+               screenshot(QStringLiteral("options_after_board_click"));
+               tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDelays")));
+           });
+    s.then([this] { return shown(frmTimeDelay::kName) && allSettled(); },
+           [&] {
+               delayAbove = clickBoardThenAbove(kit::Forms::find<frmTimeDelay>()->window());
+               key("Escape");
+           });
+    s.then([this] { return shown(frmOptions::kName) && allSettled(); },
+           [] { tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDone"))); });
+    s.then([this] { return promptSettled(); },
+           [&] {
+               resumed = true;
+               LeaveGameToSetup();
+           });
+    play(setup);
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_TRUE(hubAbove);
+    EXPECT_TRUE(delayAbove);
+    EXPECT_TRUE(resumed);
+}
+
+TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
+    kit::Form* menu = kit::Forms::find<frmGameSelect>();
+    tap(menu->button(QStringLiteral("cmdOptions")));
+    ASSERT_TRUE(pumpUntil([this] { return shown(frmOptions::kName) && allSettled(); }));
+    QWidget* hub = kit::Forms::find<frmOptions>()->window();
+    EXPECT_TRUE(clickAndWait(menu->window(), QPoint(20, 300)));
+    EXPECT_TRUE(pumpUntil([&] {
+        return QApplication::activeWindow() == hub && x_.activeWindow() == xid(hub) &&
+               stackedAbove(hub, menu->window());
+    }));
+    tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDone")));
+    EXPECT_TRUE(pumpUntil([&] { return !shown(frmOptions::kName) && menu->enabled(); }));
+}
+
+// Alt+F4 on the prompt, and a close request on the "Return to '01 Menu?" question: both
+// change nothing, and the next dart still scores.
+TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeaveTheGameScoring) {
+    kit::Form& setup = openSetup(0);
+    Script s;
     QString before;
     bool promptKept = false, questionKept = false;
-    int framed = -1;
-    s.then(BoardRobot::promptIsUp, [&] {
-        before = score();
-        framed = checkNoTitleBarOffersMinimise();
-        key("alt+F4");
-    });
-    s.pause(300);
-    s.then(BoardRobot::promptIsUp, [&] {
-        promptKept = true;
-        key("1");  // a single 1
-    });
+    QPointer<kit::Form> prompt;
+    s.then([this] { return promptSettled(); },
+           [&] {
+               before = score();
+               prompt = kit::Forms::find<frmKeyTrap>();
+               EXPECT_TRUE(altF4(prompt->window()));
+           });
+    s.then([this] { return promptSettled(); },
+           [&] {
+               promptKept = prompt && prompt->isLoaded();
+               key("1");  // a single 1
+           });
     // MENU once the next prompt has settled, as a player's click comes.
     s.then([&] { return score() != before; }, [] {});
-    s.then(BoardRobot::promptIsUp, [] {});
-    s.pause(300);
-    s.then([] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames"))); });
-    s.then([] { return shown(frmConfirm::kName); },
+    s.then([this] { return promptSettled(); },
+           [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames"))); });
+    s.then([this] { return shown(frmConfirm::kName) && allSettled(); },
            [&] {
                screenshot(QStringLiteral("x01_return_question"));
-               desktop::XClient().requestClose(xid(*kit::Forms::find<frmConfirm>()), true);
+               EXPECT_TRUE(requestClose(kit::Forms::find<frmConfirm>()->window()));
+               questionKept = shown(frmConfirm::kName);
+               key("Escape");  // answers no: the game goes on
            });
-    s.pause(300);
-    s.then([&] {
-        questionKept = shown(frmConfirm::kName);
-        key("Escape");  // answers no: the game goes on
-    });
-    s.then(BoardRobot::promptIsUp, [&] {
-        before = score();
-        key("1");
-    });
+    s.then([this] { return promptSettled(); },
+           [&] {
+               before = score();
+               key("1");
+           });
     s.then([&] { return score() != before; }, [] { LeaveGameToSetup(); });
     play(setup);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
     EXPECT_TRUE(promptKept);
     EXPECT_TRUE(questionKept);
-    EXPECT_EQ(framed, 0) << "in a game no window has the window manager's frame";
     EXPECT_TRUE(setup.visible());
 }
 
-// Close requests on the set-up form, the game menu and the ADD PLAYER boxes: the forms stay,
+// Close requests on the game menu, the set-up form and the ADD PLAYER boxes: the forms stay,
 // a box's wait ends (the text prompt's as a cancel) and the set-up form takes clicks again.
-TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRunning) {
-    desktop::XClient x;
+TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRunning) {
     kit::Form* menu = kit::Forms::find<frmGameSelect>();
-    x.requestClose(xid(*menu), true);
+    EXPECT_TRUE(requestClose(menu->window()));
     kit::Form& setup01 = openSetup(0);
-    x.requestClose(xid(setup01), true);
-    key("alt+F4");
-    pumpFor(300);
+    EXPECT_TRUE(requestClose(setup01.window()));
+    EXPECT_TRUE(altF4(setup01.window()));
     EXPECT_TRUE(setup01.isLoaded() && setup01.visible());
     screenshot(QStringLiteral("x01_setup_after_close_requests"));
 
     // '01's own box.
     Script s;
     bool boxKept = false;
-    s.then([] { return shown(frmAddPlayer::kName); },
+    s.then([this] { return shown(frmAddPlayer::kName) && allSettled(); },
            [&] {
                screenshot(QStringLiteral("x01_add_player"));
-               x.requestClose(xid(*kit::Forms::find<frmAddPlayer>()), true);
-               key("alt+F4");
+               QWidget* box = kit::Forms::find<frmAddPlayer>()->window();
+               EXPECT_TRUE(requestClose(box));
+               EXPECT_TRUE(altF4(box));
+               boxKept = shown(frmAddPlayer::kName);
+               key("Escape");
            });
-    s.pause(300);
-    s.then([&] {
-        boxKept = shown(frmAddPlayer::kName);
-        key("Escape");
-    });
     tap(setup01.button(QStringLiteral("cmdAdd")));
     EXPECT_TRUE(pumpUntil([&] { return s.finished() && !shown(frmAddPlayer::kName); }));
     EXPECT_TRUE(boxKept);
@@ -340,66 +629,52 @@ TEST_F(UnderOpenbox, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRu
     // Bermuda's text prompt has a title bar with close only: closing it cancels it.
     kit::Form& setupBT = openSetup(5);
     Script t;
-    QStringList actions;
-    t.then([] { return textPrompt() != nullptr; },
+    t.then([this] { return textPrompt() != nullptr && allSettled(); },
            [&] {
                screenshot(QStringLiteral("bermuda_add_player"));
-               actions = x.allowedActions(uint32_t(textPrompt()->winId()));
-               x.requestClose(uint32_t(textPrompt()->winId()), true);
+               EXPECT_EQ(
+                   checkWindows("text prompt"),
+                   managed() ? QStringList{QStringLiteral("New Player Name")} : QStringList());
+               EXPECT_EQ(x_.transientFor(xid(textPrompt())), xid(setupBT));
+               EXPECT_TRUE(requestClose(textPrompt()));
            });
     tap(setupBT.button(QStringLiteral("cmdAdd")));
     EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); }));
-    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
-        << actions.join(' ').toStdString();
     EXPECT_TRUE(setupBT.visible() && setupBT.enabled());
     EXPECT_TRUE(menu->isLoaded());
 }
 
 // The clock game's board has a frame, so a player can drag it: the prompt and the menu bar
 // go along.
-TEST_F(UnderOpenbox, ThePromptFollowsABoardDraggedAway) {
+TEST_P(UnderEveryWindowManager, ThePromptFollowsABoardDraggedAway) {
     kit::Form& setup = openSetup(-1);
     Script s;
     QPoint off{1000, 1000};
     QPoint barFromBoard, barFromBoardBefore;
+    QRect frame;
     auto bar = [] {
         return kit::Forms::find<frmMenuBar>()->window()->frameGeometry().topLeft() -
-               G.DisplayForm.find()->window()->frameGeometry().topLeft();
+               board()->window()->frameGeometry().topLeft();
     };
-    s.then(BoardRobot::promptIsUp, [] {});
-    s.pause(200);
-    s.then([&] {
-        barFromBoardBefore = bar();
-        const QRect frame = G.DisplayForm.find()->window()->frameGeometry();
-        xdotool({QStringLiteral("windowmove"), QString::number(xid(*G.DisplayForm.find())),
-                 QString::number(frame.x() + 60), QString::number(frame.y() + 40)});
-    });
-    s.pause(300);
-    s.then([&] {
-        off = promptMisplacement();
-        barFromBoard = bar();
-        screenshot(QStringLiteral("clock_dragged"));
-        LeaveGameToSetup();
-    });
+    s.then([this] { return promptSettled(); },
+           [&] {
+               barFromBoardBefore = bar();
+               frame = board()->window()->frameGeometry().translated(60, 40);
+               xdotool({QStringLiteral("windowmove"), QString::number(xid(*board())),
+                        QString::number(frame.x()), QString::number(frame.y())});
+           });
+    s.then([&] { return board()->window()->frameGeometry() == frame && promptSettled(); },
+           [&] {
+               off = promptMisplacement();
+               barFromBoard = bar();
+               screenshot(QStringLiteral("clock_dragged"));
+               LeaveGameToSetup();
+           });
     play(setup);
     EXPECT_TRUE(s.finished());
     EXPECT_LE(std::abs(off.x()), 2);
     EXPECT_LE(std::abs(off.y()), 2);
     EXPECT_EQ(barFromBoard, barFromBoardBefore);
-}
-
-// The clock game's board has a control box: closing it ends the game as a cancel, and its
-// set-up form comes back.
-TEST_F(UnderOpenbox, ClosingTheClockBoardEndsItsGame) {
-    kit::Form& setup = openSetup(-1);
-    Script s;
-    s.then([] { return shown("frmKeyTrap"); }, [] {});
-    s.pause(300);
-    s.then([] { desktop::XClient().requestClose(xid(*G.DisplayForm.find()), true); });
-    play(setup);
-    EXPECT_TRUE(s.finished());
-    EXPECT_EQ(G.DisplayForm.find(), nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return setup.visible(); }));
 }
 
 // ADD PLAYER three times in a row, each a press and release sent back to back, on the
@@ -479,11 +754,11 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
             usleep(5000);
         return r;
     };
+    // A program that ends as the box closes is caught here or by the next wait for a window.
     auto gone = [&](const QString& title) {
         QElapsedTimer t;
         t.start();
-        while (!x.shownWindow(title).isNull() && t.elapsed() < 10000) usleep(5000);
-        usleep(100'000);  // the program's reaction to the box closing
+        while (!x.shownWindow(title).isNull() && running() && t.elapsed() < 10000) usleep(5000);
         return running();
     };
     auto click = [](const QRect& window, int x, int y) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,14 +48,39 @@ PrivateXServer::~PrivateXServer() {
     testenv::endChild(pid_);
 }
 
-WindowManager::WindowManager() {
-    // Its own empty home: openbox then runs with its stock settings (Alt+F4 closes).
+const char* WindowManager::name(Kind kind) {
+    switch (kind) {
+        case Openbox:
+            return "openbox";
+        case Fluxbox:
+            return "fluxbox";
+        case Icewm:
+            return "icewm";
+    }
+    return "";
+}
+
+WindowManager::WindowManager(Kind kind) : kind_(kind) {
+    // Its own empty home: the window manager then runs with its stock settings (Alt+F4
+    // closes under each).
     const QByteArray home = QFile::encodeName(home_.path());
+    // fluxbox runs a wallpaper tool at start-up that, with no wallpaper setter installed,
+    // puts up a message window which outlives the window manager: a tool of the same name
+    // that does nothing comes first in its path.
+    QDir().mkpath(home_.path() + QStringLiteral("/bin"));
+    QFile wallpaper(home_.path() + QStringLiteral("/bin/fbsetbg"));
+    if (wallpaper.open(QIODevice::WriteOnly)) {
+        wallpaper.write("#!/bin/sh\nexit 0\n");
+        wallpaper.close();
+        wallpaper.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     const std::vector<QByteArray> env = {
         "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_CACHE_HOME=" + home + "/cache",
-        "DISPLAY=" + qgetenv("DISPLAY"), "PATH=" + qgetenv("PATH")};
+        "DISPLAY=" + qgetenv("DISPLAY"), "PATH=" + home + "/bin:" + qgetenv("PATH")};
+    std::vector<QByteArray> args = {name(kind)};
+    if (kind == Openbox) args.push_back("--sm-disable");
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_ = testenv::spawnChild({"openbox", "--sm-disable"}, &env, devNull, devNull);
+    pid_ = testenv::spawnChild(args, &env, devNull, devNull);
     ::close(devNull);
     XClient x;
     for (int i = 0; i < 2000 && !x.windowManagerRunning(); ++i) {
@@ -67,7 +93,13 @@ WindowManager::WindowManager() {
 }
 
 WindowManager::~WindowManager() {
+    // fluxbox answers SIGTERM with X calls inside its signal handler, which can hang for
+    // good when the signal comes during another X call; nothing of its own is to be saved.
+    if (pid_ > 0 && kind_ == Fluxbox) ::kill(pid_, SIGKILL);
     testenv::endChild(pid_);
+    // What it announced on the root window goes with it, so that a program that comes
+    // next, or a toolkit that reads the root again, sees a bare server.
+    if (pid_ > 0) XClient().forgetWindowManager();
 }
 
 bool WindowManager::running() const {
@@ -81,6 +113,7 @@ XClient::XClient() {
 }
 
 XClient::~XClient() {
+    if (probe_) xcb_destroy_window(c_, probe_);
     xcb_disconnect(c_);
 }
 
@@ -131,16 +164,7 @@ std::vector<uint32_t> XClient::frameExtents(uint32_t window) {
 }
 
 QStringList XClient::allowedActions(uint32_t window) {
-    QStringList names;
-    for (uint32_t a : cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM)) {
-        xcb_get_atom_name_reply_t* r =
-            xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr);
-        if (r)
-            names << QString::fromLatin1(xcb_get_atom_name_name(r),
-                                         xcb_get_atom_name_name_length(r));
-        free(r);
-    }
-    return names;
+    return atomNames(cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM));
 }
 
 void XClient::dropFocus() {
@@ -180,6 +204,148 @@ QRect XClient::shownWindow(const QString& title) {
 
 bool XClient::windowManagerRunning() {
     return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+}
+
+void XClient::requestMinimise(uint32_t window) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = atom("WM_CHANGE_STATE");
+    e.data.data32[0] = 3;  // IconicState
+    xcb_send_event(c_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    sync();
+}
+
+uint32_t XClient::wmState(uint32_t window) {
+    const std::vector<uint32_t> v = cardinals(window, "WM_STATE", atom("WM_STATE"));
+    return v.empty() ? 0 : v[0];
+}
+
+QStringList XClient::atomNames(const std::vector<uint32_t>& atoms) {
+    QStringList names;
+    for (uint32_t a : atoms) {
+        xcb_get_atom_name_reply_t* r =
+            xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr);
+        if (r)
+            names << QString::fromLatin1(xcb_get_atom_name_name(r),
+                                         xcb_get_atom_name_name_length(r));
+        free(r);
+    }
+    return names;
+}
+
+QStringList XClient::netWmStates(uint32_t window) {
+    return atomNames(cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM));
+}
+
+std::vector<uint32_t> XClient::motifHints(uint32_t window) {
+    return cardinals(window, "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"));
+}
+
+uint32_t XClient::transientFor(uint32_t window) {
+    const std::vector<uint32_t> v = cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    return v.empty() ? 0 : v[0];
+}
+
+QStringList XClient::windowTypes(uint32_t window) {
+    return atomNames(cardinals(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM));
+}
+
+uint32_t XClient::focus() {
+    xcb_get_input_focus_reply_t* f =
+        xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+    const xcb_window_t w = f ? f->focus : XCB_NONE;
+    free(f);
+    return w;
+}
+
+QString XClient::focusTitle() {
+    const xcb_window_t w = focus();
+    if (w == XCB_NONE || w == root_ || w == XCB_INPUT_FOCUS_POINTER_ROOT) return {};
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr);
+    QString title;
+    if (name)
+        title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                  xcb_get_property_value_length(name));
+    free(name);
+    return title;
+}
+
+std::vector<uint32_t> XClient::stacking() {
+    return cardinals(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+}
+
+uint32_t XClient::activeWindow() {
+    const std::vector<uint32_t> v = cardinals(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return v.empty() ? 0 : v[0];
+}
+
+bool XClient::viewable(uint32_t window) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr);
+    const bool v = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    return v;
+}
+
+QRect XClient::geometryOnScreen(uint32_t window) {
+    QRect r;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr);
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr);
+    if (g && t) r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    free(g);
+    free(t);
+    return r;
+}
+
+void XClient::sync() {
+    xcb_flush(c_);
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+}
+
+void XClient::forgetWindowManager() {
+    xcb_list_properties_reply_t* r =
+        xcb_list_properties_reply(c_, xcb_list_properties(c_, root_), nullptr);
+    if (!r) return;
+    const xcb_atom_t* atoms = xcb_list_properties_atoms(r);
+    const QStringList names =
+        atomNames(std::vector<uint32_t>(atoms, atoms + xcb_list_properties_atoms_length(r)));
+    free(r);
+    for (const QString& name : names)
+        if (name.startsWith(QLatin1String("_NET_")))
+            xcb_delete_property(c_, root_, atom(name.toLatin1().constData()));
+    sync();
+}
+
+bool XClient::windowManagerCaughtUp() {
+    const uint32_t extents = atom("_NET_FRAME_EXTENTS");
+    if (!probe_) {
+        probe_ = xcb_generate_id(c_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    }
+    xcb_delete_property(c_, probe_, extents);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = probe_;
+    e.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    sync();
+    for (int i = 0; i < 10000; ++i) {
+        if (!frameExtents(probe_).empty()) return true;
+        usleep(1000);
+    }
+    return false;
 }
 
 bool xdotool(const QStringList& args) {

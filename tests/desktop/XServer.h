@@ -1,7 +1,8 @@
 #pragma once
-// A private X server (Xvfb) for every test process, a window manager (openbox) that a test
-// starts on it and stops again, and the few X requests the tests make as a user or a
-// window manager would: close requests, and the frame and actions a window is given.
+// A private X server (Xvfb) for every test process, a window manager (openbox, fluxbox or
+// icewm) that a test starts on it and stops again, and the few X requests the tests make
+// as a user or a pager would (close and minimise requests) or to read what a window
+// manager made of a window (its frame, states, stacking and actions).
 #include <sys/types.h>
 
 #include <QByteArray>
@@ -27,14 +28,19 @@ private:
     QByteArray display_;
 };
 
-// openbox with its stock settings, on the display in $DISPLAY.
+// A window manager with its stock settings, on the display in $DISPLAY; openbox unless
+// another is named.
 class WindowManager {
 public:
-    WindowManager();
+    enum Kind { Openbox, Fluxbox, Icewm };
+    WindowManager() : WindowManager(Openbox) {}
+    explicit WindowManager(Kind kind);
     ~WindowManager();
     bool running() const;
+    static const char* name(Kind kind);
 
 private:
+    Kind kind_;
     QTemporaryDir home_;
     pid_t pid_ = -1;
 };
@@ -63,12 +69,43 @@ public:
     QRect shownWindow(const QString& title);
     // True while a window manager announces itself on the root window.
     bool windowManagerRunning();
+    // Removes what a window manager that has ended left announced on the root window.
+    void forgetWindowManager();
+
+    // A pager's or task bar's request to minimise the window (WM_CHANGE_STATE, iconic).
+    void requestMinimise(uint32_t window);
+    // The ICCCM state a window manager gave the window: 1 normal, 3 minimised, 0 none.
+    uint32_t wmState(uint32_t window);
+    // The names of the atoms in the window's _NET_WM_STATE.
+    QStringList netWmStates(uint32_t window);
+    // The window's Motif hints (flags, functions, decorations, ...); empty when it has none.
+    std::vector<uint32_t> motifHints(uint32_t window);
+    uint32_t transientFor(uint32_t window);
+    // The names of the atoms in the window's _NET_WM_WINDOW_TYPE.
+    QStringList windowTypes(uint32_t window);
+    // The window that has the input focus, and its title (empty for none or the root).
+    uint32_t focus();
+    QString focusTitle();
+    // _NET_CLIENT_LIST_STACKING: the managed windows, bottom first.
+    std::vector<uint32_t> stacking();
+    uint32_t activeWindow();  // _NET_ACTIVE_WINDOW
+    bool viewable(uint32_t window);
+    // The window's client area on the screen, as the X server has it.
+    QRect geometryOnScreen(uint32_t window);
+    // Waits until the server has handled every request sent on this connection.
+    void sync();
+    // Waits until the window manager has handled every request sent to it so far (it
+    // answers a frame extents request for a window of the test's own); false after ten
+    // seconds without an answer.
+    bool windowManagerCaughtUp();
 
 private:
     uint32_t atom(const char* name);
     std::vector<uint32_t> cardinals(uint32_t window, const char* property, uint32_t type);
+    QStringList atomNames(const std::vector<uint32_t>& atoms);
     xcb_connection_t* c_ = nullptr;
     uint32_t root_ = 0;
+    uint32_t probe_ = 0;  // an unmapped window the window manager is asked about
 };
 
 // Runs xdotool with `args` on $DISPLAY to its end (real input through the XTEST extension).

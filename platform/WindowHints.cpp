@@ -1,0 +1,103 @@
+#include "platform/WindowHints.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace kit {
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Asked once: the prompts are shown again for every dart.
+struct Atoms {
+    explicit Atoms(xcb_connection_t* c)
+        : state(atom(c, "_NET_WM_STATE")),
+          skipTaskbar(atom(c, "_NET_WM_STATE_SKIP_TASKBAR")),
+          skipPager(atom(c, "_NET_WM_STATE_SKIP_PAGER")),
+          hidden(atom(c, "_NET_WM_STATE_HIDDEN")),
+          motif(atom(c, "_MOTIF_WM_HINTS")),
+          wmState(atom(c, "WM_STATE")) {}
+    xcb_atom_t state, skipTaskbar, skipPager, hidden, motif, wmState;
+};
+
+const Atoms& atoms(xcb_connection_t* c) {
+    static const Atoms a(c);
+    return a;
+}
+
+std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
+                               xcb_atom_t type) {
+    std::vector<uint32_t> out;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 64), nullptr);
+    if (r && r->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        out.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return out;
+}
+
+// The Motif hints' fields and bits.
+constexpr uint32_t kMotifFunctions = 1, kMotifDecorations = 2;
+constexpr uint32_t kFunctionResize = 2, kFunctionMove = 4, kFunctionClose = 32;
+
+}  // namespace
+
+void setWindowHints(QWidget* window, bool frameless, bool inTaskbar) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return;
+    const auto id = xcb_window_t(window->winId());
+    const Atoms& a = atoms(c);
+
+    // What another program or an earlier map left stays, but a window is never mapped
+    // minimised.
+    std::vector<uint32_t> states;
+    for (uint32_t s : property(c, id, a.state, XCB_ATOM_ATOM))
+        if (s != a.hidden && s != a.skipTaskbar && s != a.skipPager) states.push_back(s);
+    if (!inTaskbar) {
+        states.push_back(a.skipTaskbar);
+        states.push_back(a.skipPager);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.state, XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.data());
+
+    if (frameless) {
+        // flags, functions, decorations, input mode, status. Close stays: a close request
+        // reaches the form, which refuses it.
+        const uint32_t hints[5] = {kMotifFunctions | kMotifDecorations,
+                                   kFunctionMove | kFunctionResize | kFunctionClose, 0, 0, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.motif, a.motif, 32, 5, hints);
+    }
+    xcb_flush(c);
+}
+
+void unminimise(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created)) return;
+    const auto id = xcb_window_t(window->winId());
+    constexpr uint32_t kIconic = 3;
+    const std::vector<uint32_t> state = property(c, id, atoms(c).wmState, atoms(c).wmState);
+    if (state.empty() || state[0] != kIconic) return;
+    xcb_map_window(c, id);
+    xcb_flush(c);
+}
+
+}  // namespace kit

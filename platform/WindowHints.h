@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+namespace kit {
+
+// The standard X11 hints that the toolkit does not write itself, read alike by every window
+// manager. Nothing on a display server other than X11.
+
+// Call before every map of `window` (it is created here when it is not yet): a window
+// manager drops _NET_WM_STATE when a window is withdrawn, and the toolkit merges what it
+// finds there with its own states when it maps the window. A window without a task-bar
+// entry is kept off the task bar and the pager; a frameless one asks for no decorations
+// and offers no minimise or maximise (Motif hints: the toolkit's own allow every function).
+void setWindowHints(QWidget* window, bool frameless, bool inTaskbar);
+
+// Maps `window` again when a window manager has minimised it (its WM_STATE is iconic):
+// mapping an iconic window brings it back. The toolkit may still count such a window as
+// shown, so showing it again would change nothing.
+void unminimise(QWidget* window);
+
+}  // namespace kit
