@@ -59,9 +59,9 @@ bool FormWindow::event(QEvent* e) {
         form_->minimisedByWindowManager();
     const bool activated = e->type() == QEvent::WindowActivate;
     // A form that takes no input (disabled, or the game stands still behind help, the
-    // options or a question) hands its activation on to the box it owns in front, as a
-    // click on a disabled window does on the original platform: a window manager that
-    // raised it on the click then raises the box again.
+    // options or a question) hands its activation on to the box it owns in front: where a
+    // window manager raised the form over its box on a click, the box comes back to the
+    // front with the keyboard.
     if (activated && !form_->silenced() && (!isEnabled() || Wait::suspended())) {
         if (Form* front = form_->frontOwnedForm()) {
             activationAsked_ = false;

@@ -20,11 +20,11 @@ namespace kit {
 class FormWindow;
 
 // The border a form declares. Only a form that also has a control box gets the window
-// manager's frame (a title bar with its caption and a close button, never minimise or
-// maximise). Every other form goes without the frame, whatever its border: window managers
-// draw close and minimise on every title bar they draw, whatever the hints say, and such a
-// form must offer neither. It then looks the same under any window manager as on a bare
-// server.
+// manager's frame (a title bar with its caption and a close button; its hints offer no
+// minimise or maximise, though some window managers offer minimise all the same). Every
+// other form goes without the frame, whatever its border: window managers draw close and
+// minimise on many title bars whatever the hints say, and such a form must offer neither.
+// It then looks the same under any window manager as on a bare server.
 enum class BorderStyle {
     None,         // no border, no title bar
     FixedSingle,  // fixed border with a title bar

@@ -499,12 +499,13 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
     EXPECT_TRUE(back);
 }
 
-// The options hub opened from the game, then its Time Delay dialog: after a click on the
-// board each is still above it, and holds the focus. The game menu's hub the same.
-TEST_P(UnderEveryWindowManager, TheOptionsAndTheirDialogStayAboveTheBoardAfterAClickOnIt) {
+// The options hub opened from the game, its Time Delay dialog, then help: after a click on
+// the board each is still above it and holds the focus, and the game goes on after each.
+// The game menu's hub the same.
+TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAfterAClickOnIt) {
     kit::Form& setup = openSetup(0);
     Script s;
-    bool hubAbove = false, delayAbove = false, resumed = false;
+    bool hubAbove = false, delayAbove = false, helpAbove = false, resumed = false;
     auto clickBoardThenAbove = [this](QWidget* front) {
         QWidget* b = board()->window();
         EXPECT_TRUE(clickAndWait(b, QPoint(40, 200)));
@@ -518,12 +519,15 @@ TEST_P(UnderEveryWindowManager, TheOptionsAndTheirDialogStayAboveTheBoardAfterAC
     s.then([this] { return shown(frmOptions::kName) && allSettled(); },
            [&] {
                QWidget* hub = kit::Forms::find<frmOptions>()->window();
+               EXPECT_EQ(checkWindows("options"), QStringList());
+               EXPECT_EQ(x_.transientFor(xid(hub)), xid(*board()));
                hubAbove = clickBoardThenAbove(hub);
                screenshot(QStringLiteral("options_after_board_click"));
                tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDelays")));
            });
     s.then([this] { return shown(frmTimeDelay::kName) && allSettled(); },
            [&] {
+               EXPECT_EQ(checkWindows("time delay"), QStringList());
                delayAbove = clickBoardThenAbove(kit::Forms::find<frmTimeDelay>()->window());
                key("Escape");
            });
@@ -532,13 +536,23 @@ TEST_P(UnderEveryWindowManager, TheOptionsAndTheirDialogStayAboveTheBoardAfterAC
     s.then([this] { return promptSettled(); },
            [&] {
                resumed = true;
-               LeaveGameToSetup();
+               tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdHelp")));
            });
+    s.then([this] { return shown("frmHelp") && allSettled(); },
+           [&] {
+               kit::Form* help = kit::Forms::find(QStringLiteral("frmHelp"));
+               EXPECT_EQ(checkWindows("help"), QStringList());
+               EXPECT_EQ(x_.transientFor(xid(*help)), xid(*board()));
+               helpAbove = clickBoardThenAbove(help->window());
+               tap(help->button(QStringLiteral("cmdBack")));
+           });
+    s.then([this] { return promptSettled(); }, [] { LeaveGameToSetup(); });
     play(setup);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
     EXPECT_TRUE(hubAbove);
     EXPECT_TRUE(delayAbove);
     EXPECT_TRUE(resumed);
+    EXPECT_TRUE(helpAbove);
 }
 
 TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
