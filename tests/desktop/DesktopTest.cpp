@@ -197,7 +197,8 @@ protected:
         }
         kit::Forms::get<frmGameSelect>();
         G.RemoveDartsDelay = 4;
-        ASSERT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
+        ASSERT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }))
+            << describe();
     }
     void TearDown() override {
         kit::Forms::destroyAll();
@@ -222,35 +223,87 @@ protected:
         return f;
     }
     void play(kit::Form& setup) {
-        // A step that never comes must not leave the test waiting for good: a question
-        // still up is answered no, and the game is abandoned.
-        testenv::Watchdog watchdog(30000, [] {
-            ADD_FAILURE() << "the game was still running";
-            G.DialogClosed = true;
-            kit::Wait::setAbandoned(true);
-        });
+        testenv::Watchdog watchdog(30000, [this] { unstick("the game was still running"); });
         setup.button(QStringLiteral("CmdPlay")).click();
     }
+    // A step that never comes must not leave the test waiting for good inside a box's or a
+    // game's wait: every box still up is answered no, and a game is abandoned.
+    void unstick(const char* what) {
+        ADD_FAILURE() << what << describe();
+        if (QInputDialog* box = textPrompt()) box->reject();
+        G.DialogClosed = true;
+        kit::Wait::setAbandoned(true);
+    }
 
-    // The window is mapped, framed when a window manager runs, and the program knows where
-    // it is (a move it asked for has been carried out).
+    // The window is mapped and framed when a window manager runs; for a form, the program
+    // knows where it is and how big its frame is (a move it asked for has been carried out,
+    // and the forms placed beside it have followed). The toolkit's own boxes are placed by
+    // the toolkit, whose idea of their place the program never uses.
     bool settled(const QWidget* w) {
         const uint32_t id = xid(w);
         if (!x_.viewable(id) || x_.wmState(id) == 3) return false;
-        if (managed() && x_.frameExtents(id).size() < 4) return false;
-        return x_.geometryOnScreen(id).topLeft() == w->geometry().topLeft();
+        const std::vector<uint32_t> extents = x_.frameExtents(id);
+        if (managed() && extents.size() != 4) return false;
+        const QList<kit::Form*> forms = kit::Forms::loaded();
+        if (std::none_of(forms.begin(), forms.end(),
+                         [w](kit::Form* f) { return f->window() == w; }))
+            return true;
+        const QPoint client = w->geometry().topLeft();
+        if (x_.geometryOnScreen(id).topLeft() != client) return false;
+        return !managed() ||
+               w->frameGeometry().topLeft() == client - QPoint(int(extents[0]), int(extents[2]));
     }
     bool allSettled() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !settled(w)) return false;
         return true;
     }
-    // The prompt is up with the focus, as the program, the X server and the window manager
-    // all have it.
+    // The window has the keyboard, as the program, the X server and the window manager all
+    // have it, and every window has settled: a key typed now reaches it.
+    bool hasKeyboard(const QWidget* w) {
+        const uint32_t id = xid(w);
+        return QApplication::activeWindow() == w && x_.focus() == id &&
+               (!managed() || x_.activeWindow() == id) && allSettled();
+    }
+    bool keyboardOn(const char* form) {
+        return shown(form) && hasKeyboard(kit::Forms::find(QString::fromLatin1(form))->window());
+    }
+    // The throw prompt is up and has the keyboard.
     bool promptSettled() {
-        if (!BoardRobot::promptIsUp() || !allSettled()) return false;
-        const uint32_t trap = xid(*kit::Forms::find<frmKeyTrap>());
-        return x_.focus() == trap && (!managed() || x_.activeWindow() == trap);
+        return BoardRobot::promptIsUp() && hasKeyboard(kit::Forms::find<frmKeyTrap>()->window());
+    }
+
+    // What the program, the X server and the window manager make of the windows, for a
+    // failure's message.
+    std::string describe() {
+        QString out =
+            QStringLiteral("\nQt active %1, X focus %2, WM active %3")
+                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                  : QStringLiteral("-"))
+                .arg(x_.focus(), 0, 16)
+                .arg(x_.activeWindow(), 0, 16);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const uint32_t id = xid(w);
+            QStringList extents;
+            for (uint32_t e : x_.frameExtents(id)) extents << QString::number(e);
+            const QRect q = w->geometry(), f = w->frameGeometry(), g = x_.geometryOnScreen(id);
+            out += QStringLiteral(
+                       "\n  %1 %2: viewable %3 state %4 extents [%5] Qt %6,%7 frame "
+                       "%8,%9 X %10,%11%12")
+                       .arg(w->objectName(), QString::number(id, 16))
+                       .arg(x_.viewable(id))
+                       .arg(x_.wmState(id))
+                       .arg(extents.join(','))
+                       .arg(q.x())
+                       .arg(q.y())
+                       .arg(f.x())
+                       .arg(f.y())
+                       .arg(g.x())
+                       .arg(g.y())
+                       .arg(settled(w) ? QString() : QStringLiteral(" (unsettled)"));
+        }
+        return out.toStdString();
     }
 
     // Sends a close request to the window (through the window manager, if one runs) and
@@ -416,7 +469,7 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
                    LeaveGameToSetup();
                });
         play(setup);
-        EXPECT_TRUE(s.finished());
+        EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
         EXPECT_LE(std::abs(off.x()), 2);
         EXPECT_LE(std::abs(off.y()), 2);
         EXPECT_EQ(framed, managed() ? c.framed : QStringList());
@@ -434,7 +487,7 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     bool scoredAfterNo = false;
     // Not waited for here: the question is asked inside the close request's handler.
     auto close = [this] { x_.requestClose(xid(*board()), managed()); };
-    auto asked = [this] { return shown(frmConfirm::kName) && allSettled(); };
+    auto asked = [this] { return keyboardOn(frmConfirm::kName); };
     s.then([this] { return promptSettled(); }, close);
     s.then(asked, [&] {
         question =
@@ -451,7 +504,7 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     s.then([this] { return promptSettled(); }, close);
     s.then(asked, [] { tap(kit::Forms::find<frmConfirm>()->button(QStringLiteral("cmdOk"))); });
     play(setup);
-    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_EQ(question, QStringLiteral("(This game will End)"));
     EXPECT_TRUE(scoredAfterNo);
     EXPECT_EQ(board(), nullptr);
@@ -469,9 +522,10 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
     bool back = false;
     std::unique_ptr<EventCount> minimised;
     auto trap = [] { return kit::Forms::find<frmKeyTrap>(); };
-    auto programHasKeyboard = [] {
+    auto programHasKeyboard = [this] {
         QWidget* w = QApplication::activeWindow();
-        return w && w->isVisible() && !w->isMinimized();
+        return w && w->isVisible() && !w->isMinimized() && x_.focus() == xid(w) &&
+               x_.viewable(xid(w));
     };
     s.then([this] { return promptSettled(); },
            [&] {
@@ -494,7 +548,7 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
                LeaveGameToSetup();
            });
     play(setup);
-    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_EQ(minimised && minimised->count() > 0, obeys);
     EXPECT_TRUE(back);
 }
@@ -516,7 +570,7 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
     };
     s.then([this] { return promptSettled(); },
            [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdOptions"))); });
-    s.then([this] { return shown(frmOptions::kName) && allSettled(); },
+    s.then([this] { return keyboardOn(frmOptions::kName); },
            [&] {
                QWidget* hub = kit::Forms::find<frmOptions>()->window();
                EXPECT_EQ(checkWindows("options"), QStringList());
@@ -525,20 +579,20 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
                screenshot(QStringLiteral("options_after_board_click"));
                tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDelays")));
            });
-    s.then([this] { return shown(frmTimeDelay::kName) && allSettled(); },
+    s.then([this] { return keyboardOn(frmTimeDelay::kName); },
            [&] {
                EXPECT_EQ(checkWindows("time delay"), QStringList());
                delayAbove = clickBoardThenAbove(kit::Forms::find<frmTimeDelay>()->window());
                key("Escape");
            });
-    s.then([this] { return shown(frmOptions::kName) && allSettled(); },
+    s.then([this] { return keyboardOn(frmOptions::kName); },
            [] { tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDone"))); });
     s.then([this] { return promptSettled(); },
            [&] {
                resumed = true;
                tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdHelp")));
            });
-    s.then([this] { return shown("frmHelp") && allSettled(); },
+    s.then([this] { return keyboardOn("frmHelp"); },
            [&] {
                kit::Form* help = kit::Forms::find(QStringLiteral("frmHelp"));
                EXPECT_EQ(checkWindows("help"), QStringList());
@@ -548,7 +602,7 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
            });
     s.then([this] { return promptSettled(); }, [] { LeaveGameToSetup(); });
     play(setup);
-    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_TRUE(hubAbove);
     EXPECT_TRUE(delayAbove);
     EXPECT_TRUE(resumed);
@@ -558,7 +612,7 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
 TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
     kit::Form* menu = kit::Forms::find<frmGameSelect>();
     tap(menu->button(QStringLiteral("cmdOptions")));
-    ASSERT_TRUE(pumpUntil([this] { return shown(frmOptions::kName) && allSettled(); }));
+    ASSERT_TRUE(pumpUntil([this] { return keyboardOn(frmOptions::kName); }));
     QWidget* hub = kit::Forms::find<frmOptions>()->window();
     EXPECT_TRUE(clickAndWait(menu->window(), QPoint(20, 300)));
     EXPECT_TRUE(pumpUntil([&] {
@@ -592,7 +646,7 @@ TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeave
     s.then([&] { return score() != before; }, [] {});
     s.then([this] { return promptSettled(); },
            [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdBackGames"))); });
-    s.then([this] { return shown(frmConfirm::kName) && allSettled(); },
+    s.then([this] { return keyboardOn(frmConfirm::kName); },
            [&] {
                screenshot(QStringLiteral("x01_return_question"));
                EXPECT_TRUE(requestClose(kit::Forms::find<frmConfirm>()->window()));
@@ -606,7 +660,7 @@ TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeave
            });
     s.then([&] { return score() != before; }, [] { LeaveGameToSetup(); });
     play(setup);
-    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached();
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_TRUE(promptKept);
     EXPECT_TRUE(questionKept);
     EXPECT_TRUE(setup.visible());
@@ -626,7 +680,7 @@ TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveT
     // '01's own box.
     Script s;
     bool boxKept = false;
-    s.then([this] { return shown(frmAddPlayer::kName) && allSettled(); },
+    s.then([this] { return keyboardOn(frmAddPlayer::kName); },
            [&] {
                screenshot(QStringLiteral("x01_add_player"));
                QWidget* box = kit::Forms::find<frmAddPlayer>()->window();
@@ -635,15 +689,19 @@ TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveT
                boxKept = shown(frmAddPlayer::kName);
                key("Escape");
            });
+    testenv::Watchdog watchdog(30000, [this] { unstick("a box was still up"); });
     tap(setup01.button(QStringLiteral("cmdAdd")));
-    EXPECT_TRUE(pumpUntil([&] { return s.finished() && !shown(frmAddPlayer::kName); }));
+    EXPECT_TRUE(pumpUntil([&] { return s.finished() && !shown(frmAddPlayer::kName); }))
+        << describe();
     EXPECT_TRUE(boxKept);
     EXPECT_TRUE(setup01.visible() && setup01.enabled());
+    setup01.button(QStringLiteral("cmdReturn")).click();
+    EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
 
     // Bermuda's text prompt has a title bar with close only: closing it cancels it.
     kit::Form& setupBT = openSetup(5);
     Script t;
-    t.then([this] { return textPrompt() != nullptr && allSettled(); },
+    t.then([this] { return textPrompt() != nullptr && hasKeyboard(textPrompt()); },
            [&] {
                screenshot(QStringLiteral("bermuda_add_player"));
                EXPECT_EQ(
@@ -653,7 +711,7 @@ TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveT
                EXPECT_TRUE(requestClose(textPrompt()));
            });
     tap(setupBT.button(QStringLiteral("cmdAdd")));
-    EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); }));
+    EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); })) << describe();
     EXPECT_TRUE(setupBT.visible() && setupBT.enabled());
     EXPECT_TRUE(menu->isLoaded());
 }
@@ -685,7 +743,7 @@ TEST_P(UnderEveryWindowManager, ThePromptFollowsABoardDraggedAway) {
                LeaveGameToSetup();
            });
     play(setup);
-    EXPECT_TRUE(s.finished());
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_LE(std::abs(off.x()), 2);
     EXPECT_LE(std::abs(off.y()), 2);
     EXPECT_EQ(barFromBoard, barFromBoardBefore);
