@@ -90,6 +90,12 @@ WindowManager::WindowManager(Kind kind) : kind_(kind) {
         }
         usleep(10'000);
     }
+    // Announced is not yet at work: a window mapped during its start-up may never be taken
+    // in. It is at work once it manages a window of the test's own.
+    if (!x.windowManagerManagesNewWindows()) {
+        testenv::endChild(pid_);
+        pid_ = -1;
+    }
 }
 
 WindowManager::~WindowManager() {
@@ -321,6 +327,28 @@ void XClient::forgetWindowManager() {
         if (name.startsWith(QLatin1String("_NET_")))
             xcb_delete_property(c_, root_, atom(name.toLatin1().constData()));
     sync();
+}
+
+bool XClient::windowManagerManagesNewWindows() {
+    // A window mapped while the window manager still starts up may be dropped for good: a
+    // window that is not taken in soon is replaced by a fresh one.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const xcb_window_t w = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(c_, w);
+        sync();
+        bool managed = false;
+        for (int i = 0; i < 250 && !managed; ++i) {
+            managed = wmState(w) == 1;
+            if (!managed) usleep(1000);
+        }
+        xcb_destroy_window(c_, w);
+        sync();
+        if (managed) return true;
+    }
+    return false;
 }
 
 bool XClient::windowManagerCaughtUp() {

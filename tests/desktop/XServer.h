@@ -69,6 +69,9 @@ public:
     QRect shownWindow(const QString& title);
     // True while a window manager announces itself on the root window.
     bool windowManagerRunning();
+    // Maps a window of its own and waits until the window manager has taken it in (ten
+    // seconds at most, a fresh window every quarter of a second); false when it never did.
+    bool windowManagerManagesNewWindows();
     // Removes what a window manager that has ended left announced on the root window.
     void forgetWindowManager();
 
