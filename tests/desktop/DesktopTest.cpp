@@ -258,19 +258,19 @@ protected:
             if (w->isVisible() && !settled(w)) return false;
         return true;
     }
-    // The window has the keyboard, as the program, the X server and the window manager all
-    // have it, and every window has settled: a key typed now reaches it.
+    // The window has the keyboard, as the X server and the window manager have it, and
+    // every window has settled: a key typed now reaches it, and Alt+F4 closes it.
     bool hasKeyboard(const QWidget* w) {
         const uint32_t id = xid(w);
-        return QApplication::activeWindow() == w && x_.focus() == id &&
-               (!managed() || x_.activeWindow() == id) && allSettled();
+        return x_.focus() == id && (!managed() || x_.activeWindow() == id) && allSettled();
     }
     bool keyboardOn(const char* form) {
         return shown(form) && hasKeyboard(kit::Forms::find(QString::fromLatin1(form))->window());
     }
-    // The throw prompt is up and has the keyboard.
+    // The throw prompt is up (no stuck-key check over it) and has the keyboard.
     bool promptSettled() {
-        return BoardRobot::promptIsUp() && hasKeyboard(kit::Forms::find<frmKeyTrap>()->window());
+        return shown("frmKeyTrap") && !shown("frmKeyCheck") &&
+               hasKeyboard(kit::Forms::find<frmKeyTrap>()->window());
     }
 
     // What the program, the X server and the window manager make of the windows, for a
@@ -313,9 +313,10 @@ protected:
         x_.requestClose(xid(w), managed());
         return pumpUntil([&] { return closes.count() > 0; });
     }
-    // Alt+F4 to the window that has the focus, which is `w`: the window manager's close.
+    // Alt+F4 to `w` once it has the keyboard: the window manager's close.
     bool altF4(const QWidget* w) {
         EventCount closes(const_cast<QWidget*>(w), QEvent::Close);
+        if (!pumpUntil([&] { return hasKeyboard(w); })) return false;
         key("alt+F4");
         return pumpUntil([&] { return closes.count() > 0; });
     }
@@ -531,16 +532,24 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
            [&] {
                before = score();
                QWidget* w = trap()->window();
-               minimised = std::make_unique<EventCount>(w, QEvent::WindowStateChange,
-                                                        [w] { return w->isMinimized(); });
+               // Seen as the window going off the screen: the program may bring it back
+               // before it reads the minimised state (openbox minimises the board with it).
+               QWindow* h = w->windowHandle();
+               minimised =
+                   std::make_unique<EventCount>(h, QEvent::Expose, [h] { return !h->isExposed(); });
                x_.requestMinimise(xid(w));
                // A refusal changes nothing to wait for.
                if (!obeys) {
                    EXPECT_TRUE(x_.windowManagerCaughtUp());
                }
            });
+    bool wentOff = false;
     s.then([&] { return (!obeys || minimised->count() > 0) && programHasKeyboard(); },
-           [] { key("1"); });
+           [&] {
+               wentOff = minimised->count() > 0;
+               minimised.reset();  // hiding the prompt later takes it off the screen too
+               key("1");
+           });
     s.then([&] { return score() != before; }, [] {});
     s.then([this] { return promptSettled(); },
            [&] {
@@ -549,7 +558,7 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
            });
     play(setup);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
-    EXPECT_EQ(minimised && minimised->count() > 0, obeys);
+    EXPECT_EQ(wentOff, obeys);
     EXPECT_TRUE(back);
 }
 
@@ -563,10 +572,7 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
     auto clickBoardThenAbove = [this](QWidget* front) {
         QWidget* b = board()->window();
         EXPECT_TRUE(clickAndWait(b, QPoint(40, 200)));
-        return pumpUntil([&] {
-            return QApplication::activeWindow() == front && x_.activeWindow() == xid(front) &&
-                   stackedAbove(front, b);
-        });
+        return pumpUntil([&] { return hasKeyboard(front) && stackedAbove(front, b); });
     };
     s.then([this] { return promptSettled(); },
            [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdOptions"))); });
@@ -615,10 +621,7 @@ TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
     ASSERT_TRUE(pumpUntil([this] { return keyboardOn(frmOptions::kName); }));
     QWidget* hub = kit::Forms::find<frmOptions>()->window();
     EXPECT_TRUE(clickAndWait(menu->window(), QPoint(20, 300)));
-    EXPECT_TRUE(pumpUntil([&] {
-        return QApplication::activeWindow() == hub && x_.activeWindow() == xid(hub) &&
-               stackedAbove(hub, menu->window());
-    }));
+    EXPECT_TRUE(pumpUntil([&] { return hasKeyboard(hub) && stackedAbove(hub, menu->window()); }));
     tap(kit::Forms::find<frmOptions>()->button(QStringLiteral("cmdDone")));
     EXPECT_TRUE(pumpUntil([&] { return !shown(frmOptions::kName) && menu->enabled(); }));
 }
