@@ -523,10 +523,12 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
     bool back = false;
     std::unique_ptr<EventCount> minimised;
     auto trap = [] { return kit::Forms::find<frmKeyTrap>(); };
+    // A window of the program on the screen has the X focus: a dart typed now reaches it.
     auto programHasKeyboard = [this] {
-        QWidget* w = QApplication::activeWindow();
-        return w && w->isVisible() && !w->isMinimized() && x_.focus() == xid(w) &&
-               x_.viewable(xid(w));
+        const uint32_t focus = x_.focus();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && xid(w) == focus) return x_.viewable(focus);
+        return false;
     };
     s.then([this] { return promptSettled(); },
            [&] {
