@@ -367,6 +367,30 @@ TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnT
         testenv::saveScreenshot("STATS_SCREENSHOTS", f, QStringLiteral("season_folded"));
 
         PointerOnScreen pointer(f);
+        // From the form's ground, a move over any band of the folded frame unfolds it:
+        // its title line, its margins, and each row of boxes, over a box or between two.
+        const QPoint offFrame(frame.widget()->width() + 40, 20);
+        const int boxHeight = archive.widget()->height();
+        std::vector<std::pair<QString, QPoint>> spots = {
+            {QStringLiteral("title line"), QPoint(frame.widget()->width() / 3, 2)},
+            {QStringLiteral("left margin"), QPoint(3, 40)},
+            {QStringLiteral("right margin"), QPoint(frame.widget()->width() - 3, 40)},
+            {QStringLiteral("bottom margin"), QPoint(3, frame.toPixels(1695) - 2)}};
+        for (int row = 0; row < 4; ++row) {
+            const QWidget* box = f.checkBox(QStringLiteral("chkSeason"), 3 * row).widget();
+            const QPoint inFrame = box->mapTo(frame.widget(), QPoint(0, boxHeight / 2));
+            spots.push_back({QStringLiteral("row %1, a box").arg(row), inFrame + QPoint(20, 0)});
+            spots.push_back({QStringLiteral("row %1, between boxes").arg(row),
+                             inFrame + QPoint(box->width() + 3, 0)});
+        }
+        for (const auto& [what, at] : spots) {
+            SCOPED_TRACE(what.toStdString());
+            pointer.moveTo(frame, offFrame);
+            ASSERT_EQ(frame.height(), 1695);
+            pointer.moveTo(frame, at);
+            EXPECT_EQ(frame.height(), k.unfolded);
+        }
+        pointer.moveTo(frame, offFrame);
         pointer.moveTo(frame, QPoint(3, 40));  // the frame's own ground, left of the boxes
         EXPECT_EQ(frame.height(), k.unfolded);
         EXPECT_FALSE(f.frame(QStringLiteral("fraArrow")).visible());
