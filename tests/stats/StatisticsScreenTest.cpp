@@ -424,6 +424,31 @@ TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnT
     }
 }
 
+// "Season Starts:" is a second caption on the season frame's top edge: its letters on the
+// line of the frame's own caption, and no piece of the edge between it and the month plate.
+TEST_F(StatisticsScreen, SeasonStartsStandsOnTheSeasonFramesTopEdge) {
+    roster({"Ann"});
+    frmStatistics& f = open();
+    const kit::Frame& frame = f.frame(QStringLiteral("fraSeason"));
+    const QWidget* starts = f.label(QStringLiteral("labSeason")).widget();
+    const QWidget* plate = f.label(QStringLiteral("labMonth")).widget();
+    ASSERT_EQ(starts->parentWidget(), frame.widget());
+    const QImage shot = frame.widget()->grab().toImage();
+    // The first row of a rectangle with white ink in it.
+    auto inkTop = [&shot](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(shot.pixel(x, y)) > 200) return y;
+        return -1;
+    };
+    const QRect title = frame.captionRect();
+    EXPECT_GE(inkTop(title), 0);
+    EXPECT_EQ(inkTop(starts->geometry()), inkTop(title));
+    EXPECT_EQ(starts->geometry().top(), title.top());
+    EXPECT_EQ(starts->geometry().height(), title.height());
+    EXPECT_EQ(starts->geometry().right() + 1, plate->geometry().left());
+}
+
 TEST_F(StatisticsScreen, ADamagedFileIsNamedOnTheScreenAndCountsForNobody) {
     roster({"Ann", "Bob"});
     figures(QStringLiteral("Bob"), QStringLiteral("2026"), {{0, 0, 6}});
