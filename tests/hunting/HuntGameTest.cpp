@@ -26,7 +26,6 @@ namespace {
 
 class HuntGame : public HuntProgram {
 protected:
-    frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
     QString winnerLine() { return gameOver()->label(QStringLiteral("labPlayer")).caption(); }
     bool shown(const char* control, int index = -1) {
         return board() && board()->control(QString::fromLatin1(control), index).visible();
