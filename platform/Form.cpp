@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FocusHome.h"
 #include "platform/Forms.h"
 #include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
@@ -266,6 +267,7 @@ void Form::show() {
 }
 
 void Form::hide() {
+    FocusHome::beforeHiding(*this);
     window_->hide();
 }
 
