@@ -65,12 +65,13 @@ bool isNoDart(int keyCode) {
 struct LastDart {
     quint64 seq = 0;
     int16 player = 0;
+    int16 round = 0;
     unsigned suspensions = 0;
 };
 LastDart g_lastDart;
 
 void noteDart(quint64 seq) {
-    g_lastDart = {seq, G.CurrentPlayer, kit::Wait::suspensions()};
+    g_lastDart = {seq, G.CurrentPlayer, G.RoundNumber, kit::Wait::suspensions()};
 }
 }  // namespace
 
@@ -118,9 +119,12 @@ void frmKeyCheck::KeyCheck() {
     watching_ = false;
     lookedAgain_ = false;
     // Within a turn the keys tapped since the player's last dart (while a sound held the
-    // program) are this check's too; else only those from now on.
+    // program, an animation ran or a pop-up was up) are this check's too; else only those
+    // from now on. A turn lasts until "REMOVE DARTS" forgets its last dart, also through a
+    // dart that counts from 1 again (a touchdown's conversion after a first-dart touchdown).
     const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
-                          G.DartNumber > 1 && g_lastDart.suspensions == kit::Wait::suspensions();
+                          g_lastDart.round == G.RoundNumber &&
+                          g_lastDart.suspensions == kit::Wait::suspensions();
     since_ = sameTurn ? g_lastDart.seq : kit::HeldKeys::lastDownSeq();
     dartBefore_ = sameTurn ? g_lastDart.seq : 0;
     suspensions_ = kit::Wait::suspensions();
