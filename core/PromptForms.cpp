@@ -66,12 +66,11 @@ struct LastDart {
     quint64 seq = 0;
     int16 player = 0;
     int16 round = 0;
-    unsigned suspensions = 0;
 };
 LastDart g_lastDart;
 
 void noteDart(quint64 seq) {
-    g_lastDart = {seq, G.CurrentPlayer, G.RoundNumber, kit::Wait::suspensions()};
+    g_lastDart = {seq, G.CurrentPlayer, G.RoundNumber};
 }
 }  // namespace
 
@@ -123,11 +122,9 @@ void frmKeyCheck::KeyCheck() {
     // from now on. A turn lasts until "REMOVE DARTS" forgets its last dart, also through a
     // dart that counts from 1 again (a touchdown's conversion after a first-dart touchdown).
     const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
-                          g_lastDart.round == G.RoundNumber &&
-                          g_lastDart.suspensions == kit::Wait::suspensions();
+                          g_lastDart.round == G.RoundNumber;
     since_ = sameTurn ? g_lastDart.seq : kit::HeldKeys::lastDownSeq();
     dartBefore_ = sameTurn ? g_lastDart.seq : 0;
-    suspensions_ = kit::Wait::suspensions();
     stuck_.erase(stuck_.begin(), stuck_.upper_bound(since_));
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
@@ -160,11 +157,6 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // Behind help or the options hub the game stands still: the prompt comes up at the
     // first tick after the game has resumed.
     if (kit::Wait::suspended()) return;
-    // Keys typed into help or a dialog meanwhile are no darts.
-    if (suspensions_ != kit::Wait::suspensions()) {
-        suspensions_ = kit::Wait::suspensions();
-        since_ = kit::HeldKeys::lastDownSeq();
-    }
     // A key that went down during the check (or the hold before it) is down until its
     // key-up; every one still down now is stuck. A key that went down before the check
     // (during "REMOVE DARTS", say) is known to be down by its repeats.
@@ -241,7 +233,8 @@ int frmKeyCheck::takeEarlyDart() {
     const std::optional<kit::HeldKeys::Down> before = kept ? std::optional(*kept) : std::nullopt;
     for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
         // A key that repeated or was down at a tick is stuck; the others are all up by now.
-        if (d.repeated || stuck_.count(d.seq) || isNoDart(d.key)) continue;
+        // Keys typed into help or a question while the game stood still are no darts.
+        if (d.repeated || d.paused || stuck_.count(d.seq) || isNoDart(d.key)) continue;
         if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
         noteDart(d.seq);
         return d.key;

@@ -47,7 +47,6 @@ private:
     // Key-downs after this one are this check's; the dart before them, 0 when none.
     quint64 since_ = 0;
     quint64 dartBefore_ = 0;
-    unsigned suspensions_ = 0;
     // Key-downs that were still down at a tick: stuck, never darts.
     std::set<quint64> stuck_;
 };

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/VirtualKeys.h"
+#include "platform/Wait.h"
 
 namespace kit {
 
@@ -191,7 +192,8 @@ bool notePress(State& s, const QKeyEvent* e) {
         return false;
     }
     if (before) before->up = true;  // a key-down without a key-up before it: that one was lost
-    s.log.push_back({key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false});
+    s.log.push_back(
+        {key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false, Wait::suspended()});
     if (s.log.size() > kDownsKept) s.log.pop_front();
     if (s.listener) {
         const HeldKeys::Down noted = s.log.back();

@@ -35,6 +35,7 @@ public:
         qint64 arrivedMs = 0;   // when the program got it, on its own clock
         bool up = false;        // its key-up has come
         bool repeated = false;  // it repeated: a key held down, never a tap
+        bool paused = false;    // it went down while the game was suspended (help, a question)
     };
 
     // Notes a key-down; true when it is a new key-down, false for a repeat.

@@ -38,11 +38,12 @@ void TestBoard::repeat(int virtualKey, quint64 stamp) {
 }
 
 namespace {
-void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window, quint32 scan) {
+void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window, quint32 scan,
+              bool autoRepeat = false) {
     const auto k = kit::fromVirtualKey(virtualKey);
     QWindowSystemInterface::handleExtendedKeyEvent(window ? window : QGuiApplication::focusWindow(),
                                                    ulong(stampMs), type, k.key, k.modifiers, scan,
-                                                   0, 0);
+                                                   0, 0, QString(), autoRepeat);
 }
 }  // namespace
 
@@ -52,6 +53,11 @@ void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window, q
 
 void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window, quint32 scanCode) {
     queueKey(QEvent::KeyRelease, virtualKey, stampMs, window, scanCode);
+}
+
+void TestBoard::queueRepeat(int virtualKey, quint64 stampMs, bool flagged, quint32 scanCode) {
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+        queueKey(type, virtualKey, stampMs, nullptr, scanCode, flagged);
 }
 
 void TestBoard::tap(int virtualKey) {

@@ -22,6 +22,9 @@ public:
                              quint32 scanCode = 0);
     static void queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window = nullptr,
                            quint32 scanCode = 0);
+    // Queues one repeat of a held key as `repeat` sends it, stamped `stampMs`: flagged, or
+    // unflagged with its key-up and key-down stamped alike.
+    static void queueRepeat(int virtualKey, quint64 stampMs, bool flagged, quint32 scanCode = 0);
     // The widget that receives the next key (the focused one, else the active window).
     static QWidget* target();
 };
