@@ -1,5 +1,7 @@
 #include "platform/FocusHome.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -55,6 +57,18 @@ QuietActivation& quiet() {
     return *q;
 }
 
+// Gives the X input focus to `window` straight away, as a client may move it between its
+// own windows while it holds it: asking the window manager instead (the toolkit's way)
+// would also raise the scoreboard over the pop-ups in front of it. False off X11.
+bool giveX11Focus(QWidget* window) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return true;
+}
+
 }  // namespace
 
 void FocusHome::set(std::function<Form*()> h) {
@@ -67,9 +81,9 @@ void FocusHome::beforeHiding(const Form& form) {
     const QWindow* focus = QGuiApplication::focusWindow();
     if (!focus || focus != hiding->windowHandle()) return;
     Form* to = home()();
-    if (!to || to == &form || !to->visible()) return;
+    if (!to || to == &form || !to->visible() || to->window()->isMinimized()) return;
     quiet().arm(to->window());
-    to->window()->activateWindow();
+    if (!giveX11Focus(to->window())) to->window()->activateWindow();
 }
 
 }  // namespace kit

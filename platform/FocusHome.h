@@ -10,8 +10,9 @@ class Form;
 // root window, and the keys that come next reach no window of the program (with a window
 // manager, it picks a window, maybe another program's). So a form that hides while it has
 // the focus first gives it to the focus home, the running game's scoreboard. The home
-// takes it quietly: its activation handler does not run, as it would when the player
-// clicks it, since that handler brings the scoreboard's companions forward. A form
+// takes it quietly: the focus goes to it straight, as a program may move its own focus,
+// not through the window manager (which would bring it forward over its pop-ups), and its
+// activation handler does not run (which would bring its companions forward). A form
 // without the focus hands nothing over, so keys typed into another program stay there.
 class FocusHome {
 public:

@@ -1,8 +1,9 @@
-// Darts thrown at the pace of play on a bare X server, through real key events (XTEST) with
-// the pointer resting off the program's windows. With no window manager a window that
-// hides while it has the input focus leaves it to the root window, and keys then reach no
-// window of the program; and a keypad key may go down with Num Lock on and come up with it
-// off, reading as another key.
+// Darts thrown at the pace of play through real key events (XTEST) with the pointer resting
+// off the program's windows. With no window manager a window that hides while it has the
+// input focus leaves it to the root window, and keys then reach no window of the program;
+// a keypad key may go down with Num Lock on and come up with it off, reading as another
+// key; and under a window manager the board that takes the focus must not come forward
+// over the pop-ups in front of it.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "XServer.h"
 #include "app/ProgramForms.h"
 #include "core/GameState.h"
 #include "core/PromptForms.h"
@@ -19,6 +21,7 @@
 #include "platform/Kit.h"
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
+#include "shell/PicturesForm.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
@@ -42,7 +45,53 @@ private:
     double hit_;
 };
 
-class DartsOnBareServer : public testenv::GameProgramTest {
+// A connection of the test's own to the X server: what another program or a window manager
+// sees of the program's windows.
+class X11 {
+public:
+    X11() : c_(xcb_connect(nullptr, nullptr)) {
+        if (!xcb_connection_has_error(c_))
+            root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~X11() { xcb_disconnect(c_); }
+    X11(const X11&) = delete;
+    X11& operator=(const X11&) = delete;
+    xcb_connection_t* c() const { return c_; }
+    xcb_window_t focus() const {
+        xcb_get_input_focus_reply_t* r =
+            xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t w = r ? r->focus : 0;
+        free(r);
+        return w;
+    }
+    // The place of `window`'s frame (or of itself, when it has none) among the root's
+    // children, counted from the bottom; -1 when it is not there.
+    int stackingPlace(xcb_window_t window) const {
+        for (;;) {
+            xcb_query_tree_reply_t* t =
+                xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr);
+            const xcb_window_t parent = t ? t->parent : root_;
+            free(t);
+            if (parent == root_) break;
+            window = parent;
+        }
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+        int place = -1;
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                if (children[i] == window) place = i;
+        }
+        free(tree);
+        return place;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t root_ = 0;
+};
+
+class DartFocus : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
@@ -96,7 +145,7 @@ protected:
 
 // '01, one turn a row. A hit holds the program for 0.3 s, so a treble's three hits hold it
 // for 0.9 s and the next darts come while it is held, its prompt gone.
-TEST_F(DartsOnBareServer, EveryDartOfATurnIsScored) {
+TEST_F(DartFocus, EveryDartOfATurnIsScored) {
     struct Row {
         const char* what;
         QStringList keys;
@@ -147,21 +196,15 @@ TEST_F(DartsOnBareServer, EveryDartOfATurnIsScored) {
 }
 
 // A prompt that hides while another program has the focus leaves the focus there.
-TEST_F(DartsOnBareServer, AHidingPromptLeavesAnotherProgramsFocusAlone) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
+    X11 x;
+    xcb_connection_t* c = x.c();
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t other = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, other, screen->root, 1100, 900, 100, 100, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     xcb_map_window(c, other);
-    auto focus = [c] {
-        xcb_get_input_focus_reply_t* r =
-            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const xcb_window_t w = r ? r->focus : 0;
-        free(r);
-        return w;
-    };
 
     kit::Form& setup = openSetup();
     xcb_window_t after = 0;
@@ -185,13 +228,50 @@ TEST_F(DartsOnBareServer, AHidingPromptLeavesAnotherProgramsFocusAlone) {
                   kit::Wait::pumpFor(0.1);
                   kit::Forms::find<frmKeyTrap>()->hide();
                   kit::Wait::pumpFor(0.1);
-                  after = focus();
+                  after = x.focus();
                   LeaveGameToSetup();
               });
     testenv::Watchdog watchdog(10000, [] { ADD_FAILURE() << "the program kept the focus"; });
     setup.button(QStringLiteral("CmdPlay")).click();
     EXPECT_EQ(after, other);
-    xcb_disconnect(c);
+}
+
+// Under a window manager: a pop-up shown over the board, then the throw prompt focused
+// again; the dart's key hides the prompt, the board takes the focus and stays behind the
+// pop-up.
+TEST_F(DartFocus, UnderAWindowManagerTheBoardTakesTheFocusBehindItsPopUps) {
+    desktop::WindowManager openbox;
+    ASSERT_TRUE(openbox.running()) << "openbox did not start (is it installed?)";
+    X11 x;
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    bool popUpShown = false, dartTaken = false;
+    xcb_window_t focus = 0, board = 0;
+    int boardPlace = -1, popUpPlace = -1;
+    when.when(BoardRobot::promptIsUp, [&] {
+        kit::Forms::get<frmPictures>().show();  // it takes the activation
+        kit::Wait::pumpFor(0.3);
+        kit::Forms::find<frmKeyTrap>()->KeyTrap();
+        popUpShown = true;
+    });
+    when.when([&] { return popUpShown && BoardRobot::promptIsUp(); },
+              [&] { typeApart({QStringLiteral("1")}, 0); });
+    when.when([] { return G.DartTextHist(1, 1, 1) == QLatin1String("S01"); },
+              [&] {
+                  dartTaken = true;
+                  kit::Wait::pumpFor(0.5);  // the window manager has done what it does by now
+                  board = xcb_window_t(G.DisplayForm.find()->window()->winId());
+                  focus = x.focus();
+                  boardPlace = x.stackingPlace(board);
+                  popUpPlace = x.stackingPlace(
+                      xcb_window_t(kit::Forms::find<frmPictures>()->window()->winId()));
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(20000, [] { ADD_FAILURE() << "the game was still running"; });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    ASSERT_TRUE(dartTaken);
+    EXPECT_EQ(focus, board);
+    EXPECT_LT(boardPlace, popUpPlace) << "the board came forward over its pop-up";
 }
 
 }  // namespace
