@@ -76,7 +76,7 @@ const Game kGames[] = {
      "frmGamesCricket",
      {65, 45},
      "Cricket.dat",
-     "Regular| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
+     "Regular| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
      {},
      // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
      {"bracketright bracketleft F7", "F12 F11 F10", "KP_3 F9 F8"},
@@ -195,7 +195,7 @@ struct Turn {
     int sent = 0;
     int lost = 0;        // darts it waited for again after the turn's last one
     bool early = false;  // the turn was over before its last dart
-    QString end;         // "remove", "over" or what the program was left doing
+    QString trouble;     // what kept the turn from its end; empty when it ended
     QStringList focus;   // the window that had the focus as each key went
 };
 
@@ -226,28 +226,32 @@ protected:
         desktop::click(QPoint(setup.left() + g.play.x(), setup.bottom() + 1 - g.play.y()));
         desktop::restPointer(windows_);
 
+        // The turns; the last one ends the game when the game has figures to check.
+        const bool ends = !g.figures.empty();
         int sent = 0, counted = 0;
         for (std::size_t t = 0; t < g.turns.size(); ++t) {
             const QStringList keys = QString::fromLatin1(g.turns[t]).split(QLatin1Char(' '));
-            const bool last = t + 1 == g.turns.size();
             const Turn turn = throwTurn(keys);
             sent += turn.sent;
             counted += turn.sent - turn.lost;
-            const QString expectedEnd =
-                last && !g.figures.empty() ? QStringLiteral("over") : QStringLiteral("remove");
-            const bool ok = turn.lost == 0 && !turn.early && turn.end == expectedEnd;
+            const bool endsGame = ends && t + 1 == g.turns.size();
+            const bool over = turn.trouble.isEmpty() && endsGame ? up(kGameOver, 20000)
+                                                                 : windows_.shown(kGameOver);
+            const bool ok =
+                turn.trouble.isEmpty() && turn.lost == 0 && !turn.early && over == endsGame;
             if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(testName()).arg(t + 1));
             EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
-                            << " dart(s) waited for again, " << (turn.early ? "over early, " : "")
-                            << "ended with " << turn.end.toStdString()
+                            << " dart(s) waited for again" << (turn.early ? ", over early" : "")
+                            << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
+                            << (turn.trouble.isEmpty() ? "" : ", ") << turn.trouble.toStdString()
                             << "; the focus as each key went: "
                             << turn.focus.join(QStringLiteral(", ")).toStdString();
-            if (turn.end != QLatin1String("remove") && turn.end != QLatin1String("over")) break;
+            if (!turn.trouble.isEmpty() || over) break;
         }
         std::printf("[   PACE   ] %s, %d ms apart: %d darts sent, %d counted\n",
                     testName().toStdString().c_str(), gap_, sent, counted);
 
-        if (!g.figures.empty()) {
+        if (ends) {
             for (const Figure& f : g.figures)
                 EXPECT_EQ(statistic(program_, QLatin1String(f.player), g.statsRow, f.slot), f.value)
                     << f.player << ", figure " << f.slot;
@@ -267,7 +271,7 @@ protected:
             },
             30000);
         if (!ready || !windows_.shown(kThrowDart)) {
-            turn.end = QStringLiteral("no THROW DART for the turn's first dart");
+            turn.trouble = QStringLiteral("no THROW DART for the turn's first dart");
             return turn;
         }
         const int removesBefore = windows_.timesShown(kRemoveDarts);
@@ -294,15 +298,12 @@ protected:
                            (windows_.msShown(kThrowDart) >= 2000 && sinceKey.elapsed() >= 2000);
                 },
                 20000);
-            if (turnOver()) {
-                turn.end =
-                    windows_.shown(kGameOver) ? QStringLiteral("over") : QStringLiteral("remove");
-                return turn;
-            }
+            if (turnOver()) return turn;
             if (!settled || !program_.running() || turn.lost == 3) {
-                turn.end = program_.running()
-                               ? QStringLiteral("no next prompt (focus: %1)").arg(windows_.focus())
-                               : QStringLiteral("the program's end");
+                turn.trouble =
+                    program_.running()
+                        ? QStringLiteral("no next prompt (focus: %1)").arg(windows_.focus())
+                        : QStringLiteral("the program ended");
                 return turn;
             }
             ++turn.lost;
