@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FocusHome.h"
 #include "platform/Forms.h"
 #include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
@@ -269,6 +270,7 @@ void Form::show() {
 }
 
 void Form::hide() {
+    FocusHome::beforeHiding(*this);
     window_->hide();
 }
 

@@ -38,19 +38,20 @@ void TestBoard::repeat(int virtualKey, quint64 stamp) {
 }
 
 namespace {
-void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window) {
+void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window, quint32 scan) {
     const auto k = kit::fromVirtualKey(virtualKey);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window ? window : QGuiApplication::focusWindow(), ulong(stampMs), type, k.key, k.modifiers);
+    QWindowSystemInterface::handleExtendedKeyEvent(window ? window : QGuiApplication::focusWindow(),
+                                                   ulong(stampMs), type, k.key, k.modifiers, scan,
+                                                   0, 0);
 }
 }  // namespace
 
-void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window) {
-    queueKey(QEvent::KeyPress, virtualKey, stampMs, window);
+void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window, quint32 scanCode) {
+    queueKey(QEvent::KeyPress, virtualKey, stampMs, window, scanCode);
 }
 
-void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window) {
-    queueKey(QEvent::KeyRelease, virtualKey, stampMs, window);
+void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window, quint32 scanCode) {
+    queueKey(QEvent::KeyRelease, virtualKey, stampMs, window, scanCode);
 }
 
 void TestBoard::tap(int virtualKey) {
