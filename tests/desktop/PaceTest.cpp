@@ -59,93 +59,52 @@ struct Game {
 
 // The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
 // digits; "bracketleft" and "bracketright" are the outer and inner bull.
+// clang-format off
 const Game kGames[] = {
-    {"x01",
-     {150, 188},
-     "frmGames01",
-     {64, 65},
-     "01Games.dat",
-     " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ",
-     {},
-     // 137 and 164: the game is won with the sixth dart.
-     {"bracketright F7 KP_9", "bracketleft F7 F11"},
-     0,
-     {{"PLAYER 1", 2, 6}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 2}}},
-    {"cricket",
-     {150, 312},
-     "frmGamesCricket",
-     {65, 45},
-     "Cricket.dat",
-     "Regular| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
-     // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
+    // 98, 92 and 111: the ninth dart wins. (After a turn of 100 or more "REMOVE DARTS" is
+    // up for the delay less four seconds: a panel shown and hidden at once may never be
+    // mapped under a window manager, so no such turn comes before the last.)
+    {"x01", {150, 188}, "frmGames01", {64, 65},
+     "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
+     {"bracketright KP_9 KP_7", "bracketleft KP_8 KP_6", "bracketright F7 1"},
+     0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
+    // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
+    {"cricket", {150, 312}, "frmGamesCricket", {65, 45},
+     "Cricket.dat", "Regular| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright bracketleft F7", "F12 F11 F10", "KP_3 F9 F8"},
-     1,
-     {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
-    {"hunting",
-     {150, 436},
-     "frmGamesHunt",
-     {65, 46},
-     "Hunter.dat",
-     " 200 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
-     // Player 2's second dart lands on player 1 (111): the third comes during the kill.
+     1, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
+    // Player 2's second dart lands on player 1 (111): the third comes during the kill.
+    {"hunting", {150, 436}, "frmGamesHunt", {65, 46},
+     "Hunter.dat", " 200 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 1", "F12 F11 KP_5"},
-     2,
-     {}},
-    {"football",
-     {150, 561},
-     "frmGamesFB",
-     {65, 46},
-     "Football.dat",
-     " 250 | 2 | 25 |False|True|10:00|5|True|False| 0 |40",
-     {},
-     // An offensive turn and a defensive one.
+     2, {}},
+    // An offensive turn and a defensive one.
+    {"football", {150, 561}, "frmGamesFB", {65, 46},
+     "Football.dat", " 250 | 2 | 25 |False|True|10:00|5|True|False| 0 |40", {},
      {"bracketright F7 KP_3", "bracketleft F12 KP_7"},
-     3,
-     {}},
-    {"underover",
-     {398, 188},
-     "frmGamesUO",
-     {65, 46},
-     "UO.dat",
-     "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
-     // 125 and 113 are under; player 1's 170 is not, which costs his only life.
+     3, {}},
+    // 125 and 113 are under; player 1's 170 is not, which costs him his only life.
+    {"underover", {398, 188}, "frmGamesUO", {65, 46},
+     "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_5", "bracketleft F12 KP_2", "bracketright F7 F7"},
-     4,
-     {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
-    {"bermuda",
-     {398, 312},
-     "frmGamesBT",
-     {65, 46},
-     "Bermuda.dat",
-     "Standard| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
+     4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
+    // The rounds of 12 and 13.
+    {"bermuda", {398, 312}, "frmGamesBT", {65, 46},
+     "Bermuda.dat", "Standard| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F4 KP_4", "bracketleft F5 KP_6"},
-     5,
-     {}},
-    {"practice",
-     {398, 436},
-     "frmGamesPR",
-     {65, 46},
-     "Practice.dat",
-     "1DartOut| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
+     5, {}},
+    // 1 Dart Out, whose doubles and trebles hold the program for their hit sounds.
+    {"practice", {398, 436}, "frmGamesPR", {65, 46},
+     "Practice.dat", "1DartOut| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_7", "bracketleft F12 KP_1"},
-     6,
-     {}},
-    {"clock",
-     {150, 634},
-     "frmClockGames",
-     {79, 46},
-     nullptr,
-     nullptr,
-     {180, 102},
+     6, {}},
+    // One player, typed into the set-up form: 1 to 3, then a miss, 4 and 5.
+    {"clock", {150, 634}, "frmClockGames", {79, 46},
+     nullptr, nullptr, {180, 102},
      {"1 2 KP_3", "bracketright 4 KP_5"},
-     -1,
-     {}},
+     -1, {}},
 };
+// clang-format on
 
 void PrintTo(const Game* g, std::ostream* os) {
     *os << g->name;
