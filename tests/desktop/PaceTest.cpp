@@ -198,7 +198,7 @@ protected:
                                                                  : windows_.shown(kGameOver);
             const bool ok =
                 turn.trouble.isEmpty() && turn.lost == 0 && !turn.early && over == endsGame;
-            if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(testName()).arg(t + 1));
+            if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
             EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
                             << " dart(s) waited for again" << (turn.early ? ", over early" : "")
                             << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
@@ -208,7 +208,7 @@ protected:
             if (!turn.trouble.isEmpty() || over) break;
         }
         std::printf("[   PACE   ] %s, %d ms apart: %d darts sent, %d counted\n",
-                    testName().toStdString().c_str(), gap_, sent, counted);
+                    rowName().toStdString().c_str(), gap_, sent, counted);
 
         if (ends) {
             for (const Figure& f : g.figures)
@@ -287,9 +287,13 @@ protected:
                windows_.shown(name);
     }
 
-    QString testName() const {
-        return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-            .replace(QLatin1Char('/'), QLatin1Char('_'));
+    // "BareServerPace_x01_300ms"
+    QString rowName() const {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString suite = QString::fromLatin1(test->test_suite_name());
+        const QString row = QString::fromLatin1(test->name());
+        return suite.mid(suite.indexOf(QLatin1Char('/')) + 1) + QLatin1Char('_') +
+               row.mid(row.indexOf(QLatin1Char('/')) + 1);
     }
 
     ProgramWindows windows_;  // watching before the program starts, so it sees every window
@@ -297,7 +301,7 @@ protected:
     int gap_ = 0;
 };
 
-std::string rowName(const ::testing::TestParamInfo<PaceTest::ParamType>& info) {
+std::string paramName(const ::testing::TestParamInfo<PaceTest::ParamType>& info) {
     return std::string(std::get<0>(info.param)->name) + "_" +
            std::to_string(std::get<1>(info.param)) + "ms";
 }
@@ -327,10 +331,10 @@ std::vector<const Game*> allGames() {
 INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(allGames()),
                                             ::testing::Values(300, 450)),
-                         rowName);
+                         paramName);
 INSTANTIATE_TEST_SUITE_P(Games, OpenboxPace,
                          ::testing::Combine(::testing::Values(&game("x01"), &game("football")),
                                             ::testing::Values(300, 450)),
-                         rowName);
+                         paramName);
 
 }  // namespace
