@@ -166,11 +166,12 @@ protected:
         ASSERT_TRUE(program_.ready());
         // The program folder as the player left it: his roster, a short remove-darts
         // delay, the game's last set-up; sounds on, as installed.
-        program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n");
-        program_.write(QStringLiteral("game/time.txt"), " 1 \r\n");
-        if (g.defaultsFile)
-            program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
-                           lines(g.defaults));
+        ASSERT_TRUE(program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n"));
+        ASSERT_TRUE(program_.write(QStringLiteral("game/time.txt"), " 1 \r\n"));
+        if (g.defaultsFile) {
+            ASSERT_TRUE(program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
+                                       lines(g.defaults)));
+        }
         ASSERT_TRUE(program_.start());
         ASSERT_TRUE(up(QStringLiteral("frmGameSelect"), 30000)) << "no game menu";
         desktop::click(windows_.place(QStringLiteral("frmGameSelect")).topLeft() + g.menuButton);
