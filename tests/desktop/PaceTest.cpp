@@ -59,93 +59,52 @@ struct Game {
 
 // The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
 // digits; "bracketleft" and "bracketright" are the outer and inner bull.
+// clang-format off
 const Game kGames[] = {
-    {"x01",
-     {150, 188},
-     "frmGames01",
-     {64, 65},
-     "01Games.dat",
-     " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ",
-     {},
-     // 137 and 164: the game is won with the sixth dart.
-     {"bracketright F7 KP_9", "bracketleft F7 F11"},
-     0,
-     {{"PLAYER 1", 2, 6}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 2}}},
-    {"cricket",
-     {150, 312},
-     "frmGamesCricket",
-     {65, 45},
-     "Cricket.dat",
-     "Regular| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
-     // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
+    // 98, 92 and 111: the ninth dart wins. (After a turn of 100 or more "REMOVE DARTS" is
+    // up for the delay less four seconds: a panel shown and hidden at once may never be
+    // mapped under a window manager, so no such turn comes before the last.)
+    {"x01", {150, 188}, "frmGames01", {64, 65},
+     "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
+     {"bracketright KP_9 KP_7", "bracketleft KP_8 KP_6", "bracketright F7 1"},
+     0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
+    // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
+    {"cricket", {150, 312}, "frmGamesCricket", {65, 45},
+     "Cricket.dat", "Regular| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright bracketleft F7", "F12 F11 F10", "KP_3 F9 F8"},
-     1,
-     {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
-    {"hunting",
-     {150, 436},
-     "frmGamesHunt",
-     {65, 46},
-     "Hunter.dat",
-     " 200 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
-     // Player 2's second dart lands on player 1 (111): the third comes during the kill.
+     1, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
+    // Player 2's second dart lands on player 1 (111): the third comes during the kill.
+    {"hunting", {150, 436}, "frmGamesHunt", {65, 46},
+     "Hunter.dat", " 200 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 1", "F12 F11 KP_5"},
-     2,
-     {}},
-    {"football",
-     {150, 561},
-     "frmGamesFB",
-     {65, 46},
-     "Football.dat",
-     " 250 | 2 | 25 |False|True|10:00|5|True|False| 0 |40",
-     {},
-     // An offensive turn and a defensive one.
+     2, {}},
+    // An offensive turn and a defensive one.
+    {"football", {150, 561}, "frmGamesFB", {65, 46},
+     "Football.dat", " 250 | 2 | 25 |False|True|10:00|5|True|False| 0 |40", {},
      {"bracketright F7 KP_3", "bracketleft F12 KP_7"},
-     3,
-     {}},
-    {"underover",
-     {398, 188},
-     "frmGamesUO",
-     {65, 46},
-     "UO.dat",
-     "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
-     // 125 and 113 are under; player 1's 170 is not, which costs his only life.
+     3, {}},
+    // 125 and 113 are under; player 1's 170 is not, which costs him his only life.
+    {"underover", {398, 188}, "frmGamesUO", {65, 46},
+     "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_5", "bracketleft F12 KP_2", "bracketright F7 F7"},
-     4,
-     {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
-    {"bermuda",
-     {398, 312},
-     "frmGamesBT",
-     {65, 46},
-     "Bermuda.dat",
-     "Standard| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
+     4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
+    // The rounds of 12 and 13.
+    {"bermuda", {398, 312}, "frmGamesBT", {65, 46},
+     "Bermuda.dat", "Standard| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F4 KP_4", "bracketleft F5 KP_6"},
-     5,
-     {}},
-    {"practice",
-     {398, 436},
-     "frmGamesPR",
-     {65, 46},
-     "Practice.dat",
-     "1DartOut| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ",
-     {},
+     5, {}},
+    // 1 Dart Out, whose doubles and trebles hold the program for their hit sounds.
+    {"practice", {398, 436}, "frmGamesPR", {65, 46},
+     "Practice.dat", "1DartOut| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_7", "bracketleft F12 KP_1"},
-     6,
-     {}},
-    {"clock",
-     {150, 634},
-     "frmClockGames",
-     {79, 46},
-     nullptr,
-     nullptr,
-     {180, 102},
+     6, {}},
+    // One player, typed into the set-up form: 1 to 3, then a miss, 4 and 5.
+    {"clock", {150, 634}, "frmClockGames", {79, 46},
+     nullptr, nullptr, {180, 102},
      {"1 2 KP_3", "bracketright 4 KP_5"},
-     -1,
-     {}},
+     -1, {}},
 };
+// clang-format on
 
 void PrintTo(const Game* g, std::ostream* os) {
     *os << g->name;
@@ -195,7 +154,7 @@ struct Turn {
     int sent = 0;
     int lost = 0;        // darts it waited for again after the turn's last one
     bool early = false;  // the turn was over before its last dart
-    QString end;         // "remove", "over" or what the program was left doing
+    QString trouble;     // what kept the turn from its end; empty when it ended
     QStringList focus;   // the window that had the focus as each key went
 };
 
@@ -207,11 +166,12 @@ protected:
         ASSERT_TRUE(program_.ready());
         // The program folder as the player left it: his roster, a short remove-darts
         // delay, the game's last set-up; sounds on, as installed.
-        program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n");
-        program_.write(QStringLiteral("game/time.txt"), " 1 \r\n");
-        if (g.defaultsFile)
-            program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
-                           lines(g.defaults));
+        ASSERT_TRUE(program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n"));
+        ASSERT_TRUE(program_.write(QStringLiteral("game/time.txt"), " 1 \r\n"));
+        if (g.defaultsFile) {
+            ASSERT_TRUE(program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
+                                       lines(g.defaults)));
+        }
         ASSERT_TRUE(program_.start());
         ASSERT_TRUE(up(QStringLiteral("frmGameSelect"), 30000)) << "no game menu";
         desktop::click(windows_.place(QStringLiteral("frmGameSelect")).topLeft() + g.menuButton);
@@ -226,28 +186,32 @@ protected:
         desktop::click(QPoint(setup.left() + g.play.x(), setup.bottom() + 1 - g.play.y()));
         desktop::restPointer(windows_);
 
+        // The turns; the last one ends the game when the game has figures to check.
+        const bool ends = !g.figures.empty();
         int sent = 0, counted = 0;
         for (std::size_t t = 0; t < g.turns.size(); ++t) {
             const QStringList keys = QString::fromLatin1(g.turns[t]).split(QLatin1Char(' '));
-            const bool last = t + 1 == g.turns.size();
             const Turn turn = throwTurn(keys);
             sent += turn.sent;
             counted += turn.sent - turn.lost;
-            const QString expectedEnd =
-                last && !g.figures.empty() ? QStringLiteral("over") : QStringLiteral("remove");
-            const bool ok = turn.lost == 0 && !turn.early && turn.end == expectedEnd;
-            if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(testName()).arg(t + 1));
+            const bool endsGame = ends && t + 1 == g.turns.size();
+            const bool over = turn.trouble.isEmpty() && endsGame ? up(kGameOver, 20000)
+                                                                 : windows_.shown(kGameOver);
+            const bool ok =
+                turn.trouble.isEmpty() && turn.lost == 0 && !turn.early && over == endsGame;
+            if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
             EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
-                            << " dart(s) waited for again, " << (turn.early ? "over early, " : "")
-                            << "ended with " << turn.end.toStdString()
+                            << " dart(s) waited for again" << (turn.early ? ", over early" : "")
+                            << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
+                            << (turn.trouble.isEmpty() ? "" : ", ") << turn.trouble.toStdString()
                             << "; the focus as each key went: "
                             << turn.focus.join(QStringLiteral(", ")).toStdString();
-            if (turn.end != QLatin1String("remove") && turn.end != QLatin1String("over")) break;
+            if (!turn.trouble.isEmpty() || over) break;
         }
         std::printf("[   PACE   ] %s, %d ms apart: %d darts sent, %d counted\n",
-                    testName().toStdString().c_str(), gap_, sent, counted);
+                    rowName().toStdString().c_str(), gap_, sent, counted);
 
-        if (!g.figures.empty()) {
+        if (ends) {
             for (const Figure& f : g.figures)
                 EXPECT_EQ(statistic(program_, QLatin1String(f.player), g.statsRow, f.slot), f.value)
                     << f.player << ", figure " << f.slot;
@@ -267,7 +231,7 @@ protected:
             },
             30000);
         if (!ready || !windows_.shown(kThrowDart)) {
-            turn.end = QStringLiteral("no THROW DART for the turn's first dart");
+            turn.trouble = QStringLiteral("no THROW DART for the turn's first dart");
             return turn;
         }
         const int removesBefore = windows_.timesShown(kRemoveDarts);
@@ -294,15 +258,12 @@ protected:
                            (windows_.msShown(kThrowDart) >= 2000 && sinceKey.elapsed() >= 2000);
                 },
                 20000);
-            if (turnOver()) {
-                turn.end =
-                    windows_.shown(kGameOver) ? QStringLiteral("over") : QStringLiteral("remove");
-                return turn;
-            }
+            if (turnOver()) return turn;
             if (!settled || !program_.running() || turn.lost == 3) {
-                turn.end = program_.running()
-                               ? QStringLiteral("no next prompt (focus: %1)").arg(windows_.focus())
-                               : QStringLiteral("the program's end");
+                turn.trouble =
+                    program_.running()
+                        ? QStringLiteral("no next prompt (focus: %1)").arg(windows_.focus())
+                        : QStringLiteral("the program ended");
                 return turn;
             }
             ++turn.lost;
@@ -327,9 +288,13 @@ protected:
                windows_.shown(name);
     }
 
-    QString testName() const {
-        return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-            .replace(QLatin1Char('/'), QLatin1Char('_'));
+    // "BareServerPace_x01_300ms"
+    QString rowName() const {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString suite = QString::fromLatin1(test->test_suite_name());
+        const QString row = QString::fromLatin1(test->name());
+        return suite.mid(suite.indexOf(QLatin1Char('/')) + 1) + QLatin1Char('_') +
+               row.mid(row.indexOf(QLatin1Char('/')) + 1);
     }
 
     ProgramWindows windows_;  // watching before the program starts, so it sees every window
@@ -337,7 +302,7 @@ protected:
     int gap_ = 0;
 };
 
-std::string rowName(const ::testing::TestParamInfo<PaceTest::ParamType>& info) {
+std::string paramName(const ::testing::TestParamInfo<PaceTest::ParamType>& info) {
     return std::string(std::get<0>(info.param)->name) + "_" +
            std::to_string(std::get<1>(info.param)) + "ms";
 }
@@ -367,10 +332,10 @@ std::vector<const Game*> allGames() {
 INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(allGames()),
                                             ::testing::Values(300, 450)),
-                         rowName);
+                         paramName);
 INSTANTIATE_TEST_SUITE_P(Games, OpenboxPace,
                          ::testing::Combine(::testing::Values(&game("x01"), &game("football")),
                                             ::testing::Values(300, 450)),
-                         rowName);
+                         paramName);
 
 }  // namespace
