@@ -1,5 +1,6 @@
 #include "platform/FocusHome.h"
 
+#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -57,6 +59,23 @@ QuietActivation& quiet() {
     return *q;
 }
 
+// The X server's time now, which the toolkit then takes for the time of its latest event:
+// a focus change stamped with it is not older than the one before it, and the toolkit's
+// next one (the next prompt's) is not older than it, so the server refuses neither.
+xcb_timestamp_t serverTimeNow(QScreen* screen) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native || !screen) return XCB_CURRENT_TIME;
+    const auto time = xcb_timestamp_t(
+        reinterpret_cast<quintptr>(native->nativeResourceForScreen("gettimestamp", screen)));
+    if (time == XCB_CURRENT_TIME) return time;
+    // The toolkit hands out its functions under one type; this one takes the time too.
+    using SetAppTime = void (*)(QScreen*, xcb_timestamp_t);
+    const auto function = native->nativeResourceFunctionForScreen("setapptime");
+    if (function)
+        reinterpret_cast<SetAppTime>(reinterpret_cast<void (*)()>(function))(screen, time);
+    return time;
+}
+
 // Gives the X input focus to `window` straight away, as a client may move it between its
 // own windows while it holds it: asking the window manager instead (the toolkit's way)
 // would also raise the scoreboard over the pop-ups in front of it. False off X11.
@@ -64,7 +83,8 @@ bool giveX11Focus(QWidget* window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return false;
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
+                        serverTimeNow(window->screen()));
     xcb_flush(c);
     return true;
 }
