@@ -2,8 +2,6 @@
 // (XTEST) and real close requests: no close request strands the program or ends it, the
 // prompt stays in its frame on the scoreboard, and no title bar offers minimise.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,11 +11,11 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "RealProgram.h"
 #include "XServer.h"
 #include "app/ProgramForms.h"
 #include "core/GameState.h"
@@ -31,7 +29,6 @@
 #include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
 #include "support/BoardRobot.h"
-#include "support/ChildProcess.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 #include "support/TestEnv.h"
@@ -456,39 +453,22 @@ TEST_F(OnBareServer, QuickAddPlayerClicksNeverEndTheProgram) {
 // The same with the program itself, as a kiosk runs it: its own process on a bare server,
 // clicked and typed at only through the X server.
 TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    const QString program = dir.path() + QStringLiteral("/dartboard");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DARTS_PROGRAM), program));
-    QFile names(dir.path() + QStringLiteral("/game/names.txt"));
-    ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    names.write("Ann\r\nBob\r\n");
-    names.close();
-    const std::vector<QByteArray> env = {"DISPLAY=" + qgetenv("DISPLAY"), "QT_QPA_PLATFORM=xcb",
-                                         "HOME=" + QFile::encodeName(dir.path()),
-                                         "PULSE_SERVER=unix:/dev/null/no-sound-server",
-                                         "PATH=" + qgetenv("PATH")};
-    const pid_t pid = testenv::spawnChild({QFile::encodeName(program)}, &env, -1, -1);
-    auto running = [pid] { return waitpid(pid, nullptr, WNOHANG) == 0; };
-    desktop::XClient x;
+    desktop::ProgramWindows windows;
+    desktop::RealProgram program;
+    ASSERT_TRUE(program.ready());
+    ASSERT_TRUE(program.write(QStringLiteral("game/names.txt"), "Ann\r\nBob\r\n"));
+    ASSERT_TRUE(program.start());
     auto waitFor = [&](const QString& title) {
-        QElapsedTimer t;
-        t.start();
-        QRect r;
-        while ((r = x.shownWindow(title)).isNull() && running() && t.elapsed() < 10000)
-            usleep(5000);
-        return r;
+        windows.waitUntil([&] { return windows.shown(title) || !program.running(); }, 10000);
+        return windows.place(title);
     };
     auto gone = [&](const QString& title) {
-        QElapsedTimer t;
-        t.start();
-        while (!x.shownWindow(title).isNull() && t.elapsed() < 10000) usleep(5000);
-        usleep(100'000);  // the program's reaction to the box closing
-        return running();
+        windows.waitUntil([&] { return !windows.shown(title); }, 10000);
+        windows.watchFor(100);  // the program's reaction to the box closing
+        return program.running();
     };
     auto click = [](const QRect& window, int x, int y) {
-        xdotool({QStringLiteral("mousemove"), QString::number(window.x() + x),
-                 QString::number(window.y() + y), QStringLiteral("click"), QStringLiteral("1")});
+        desktop::click(window.topLeft() + QPoint(x, y));
     };
     // The centres of the game menu's buttons and of the set-up forms' ADD PLAYER and
     // RETURN, in pixels within their windows.
@@ -514,8 +494,8 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
         }
         click(setup, 171, setup.height() - 46);  // RETURN
     }
-    EXPECT_TRUE(running());
-    testenv::endChild(pid);
+    EXPECT_TRUE(program.running());
+    QFile names(program.path(QStringLiteral("game/names.txt")));
     names.open(QIODevice::ReadOnly);
     EXPECT_EQ(names.readAll().count("Guest"), 6);
 }
