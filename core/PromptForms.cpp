@@ -8,19 +8,23 @@
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "platform/Controls.h"
+#include "platform/FocusHome.h"
 #include "platform/Forms.h"
 #include "platform/HeldKeys.h"
+#include "platform/Palette.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Wait.h"
 
+using kit::palette::kBlack;
+using kit::palette::kPanel;
+using kit::palette::kRed;
+using kit::palette::kWhite;
+
 namespace {
-constexpr kit::BgrColor kDarkGrey = 0x202020;
-constexpr kit::BgrColor kWhite = 0xFFFFFF;
-constexpr kit::BgrColor kRed = 0x0000FF;
-constexpr kit::BgrColor kBlack = 0x000000;
-constexpr kit::BgrColor kDarkGreen = 0x004000;
-constexpr kit::BgrColor kDarkRed = 0x000040;
-constexpr kit::BgrColor kLightGrey = 0xE0E0E0;
+// The prompts' own colours, darker and lighter than any of the palette's.
+constexpr kit::BgrColor kThrowDartBack = 0x004000;    // dark green
+constexpr kit::BgrColor kThrowDartText = 0xE0E0E0;    // pale grey
+constexpr kit::BgrColor kRemoveDartsBack = 0x000040;  // very dark red
 
 void setUpPanel(kit::Form& form, kit::BgrColor back) {
     form.setBorderStyle(kit::BorderStyle::None);
@@ -61,12 +65,12 @@ bool isNoDart(int keyCode) {
 struct LastDart {
     quint64 seq = 0;
     int16 player = 0;
-    unsigned suspensions = 0;
+    int16 round = 0;
 };
 LastDart g_lastDart;
 
 void noteDart(quint64 seq) {
-    g_lastDart = {seq, G.CurrentPlayer, kit::Wait::suspensions()};
+    g_lastDart = {seq, G.CurrentPlayer, G.RoundNumber};
 }
 }  // namespace
 
@@ -77,7 +81,7 @@ void ForgetLastDart() {
 // frmKeyCheck ----------------------------------------------------------------------------
 
 frmKeyCheck::frmKeyCheck() : Form(QString::fromLatin1(kName)) {
-    setUpPanel(*this, kDarkGrey);
+    setUpPanel(*this, kPanel);
     setKeyPreview(true);
     addPanelFrame(*this, QStringLiteral("bdrKeyCheck"));
     addLabel(QStringLiteral("labStuck"), 1)
@@ -114,12 +118,13 @@ void frmKeyCheck::KeyCheck() {
     watching_ = false;
     lookedAgain_ = false;
     // Within a turn the keys tapped since the player's last dart (while a sound held the
-    // program) are this check's too; else only those from now on.
+    // program, an animation ran or a pop-up was up) are this check's too; else only those
+    // from now on. A turn lasts until "REMOVE DARTS" forgets its last dart, also through a
+    // dart that counts from 1 again (a touchdown's conversion after a first-dart touchdown).
     const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
-                          G.DartNumber > 1 && g_lastDart.suspensions == kit::Wait::suspensions();
+                          g_lastDart.round == G.RoundNumber;
     since_ = sameTurn ? g_lastDart.seq : kit::HeldKeys::lastDownSeq();
     dartBefore_ = sameTurn ? g_lastDart.seq : 0;
-    suspensions_ = kit::Wait::suspensions();
     stuck_.erase(stuck_.begin(), stuck_.upper_bound(since_));
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
@@ -142,7 +147,7 @@ void frmKeyCheck::Form_KeyDown(int keyCode, int /*shift*/) {
 void frmKeyCheck::cancelCheck() {
     watching_ = false;
     timer(QStringLiteral("tmrKeyCheck")).setEnabled(false);
-    setBackColor(kDarkGrey);
+    setBackColor(kPanel);
     label(QStringLiteral("labStuck"), 1).setVisible(false);
     label(QStringLiteral("labStuck"), 2).setVisible(false);
     hide();
@@ -152,11 +157,6 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // Behind help or the options hub the game stands still: the prompt comes up at the
     // first tick after the game has resumed.
     if (kit::Wait::suspended()) return;
-    // Keys typed into help or a dialog meanwhile are no darts.
-    if (suspensions_ != kit::Wait::suspensions()) {
-        suspensions_ = kit::Wait::suspensions();
-        since_ = kit::HeldKeys::lastDownSeq();
-    }
     // A key that went down during the check (or the hold before it) is down until its
     // key-up; every one still down now is stuck. A key that went down before the check
     // (during "REMOVE DARTS", say) is known to be down by its repeats.
@@ -233,7 +233,8 @@ int frmKeyCheck::takeEarlyDart() {
     const std::optional<kit::HeldKeys::Down> before = kept ? std::optional(*kept) : std::nullopt;
     for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
         // A key that repeated or was down at a tick is stuck; the others are all up by now.
-        if (d.repeated || stuck_.count(d.seq) || isNoDart(d.key)) continue;
+        // Keys typed into help or a question while the game stood still are no darts.
+        if (d.repeated || d.paused || stuck_.count(d.seq) || isNoDart(d.key)) continue;
         if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
         noteDart(d.seq);
         return d.key;
@@ -244,14 +245,14 @@ int frmKeyCheck::takeEarlyDart() {
 // frmKeyTrap -----------------------------------------------------------------------------
 
 frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
-    setUpPanel(*this, kDarkGreen);
+    setUpPanel(*this, kThrowDartBack);
     setKeyPreview(true);
     addPanelFrame(*this, QStringLiteral("bdrThrowDart"));
     addLabel(QStringLiteral("labThrowDart"))
         .at(0, 30, kPromptPanelWidth, 615)
         .text(QStringLiteral("THROW DART"))
         .fontSpec(QStringLiteral("Times New Roman"), 27.75, true)
-        .fore(kLightGrey)
+        .fore(kThrowDartText)
         .align(kit::AlignCenter)
         .setBackStyle(0);
     // Every key-down while the prompt is up is the dart, whichever window it went to: one
@@ -260,6 +261,8 @@ frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
     kit::HeldKeys::setDownListener([](const kit::HeldKeys::Down& d) {
         if (frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>()) trap->takeDart(d.key, d.seq);
     });
+    // A prompt or pop-up that hides with the focus gives it to the scoreboard.
+    kit::FocusHome::set([] { return G.DisplayForm.find(); });
 }
 
 void frmKeyTrap::Form_Load() {
@@ -290,13 +293,13 @@ void frmKeyTrap::KeyTrap() {
 // frmRemove ------------------------------------------------------------------------------
 
 frmRemove::frmRemove() : Form(QString::fromLatin1(kName)) {
-    setUpPanel(*this, kDarkRed);
+    setUpPanel(*this, kRemoveDartsBack);
     addPanelFrame(*this, QStringLiteral("bdrRemoveDart"));
     addLabel(QStringLiteral("labRemove"))
         .at(0, 30, kPromptPanelWidth, 615)
         .text(QStringLiteral("REMOVE DARTS"))
         .fontSpec(QStringLiteral("Times New Roman"), 27.75, true)
-        .fore(kDarkGrey)
+        .fore(kPanel)
         .align(kit::AlignCenter)
         .setBackStyle(0);
     label(QStringLiteral("labRemove")).setVisible(false);
@@ -313,8 +316,8 @@ void frmRemove::Form_Load() {
 void frmRemove::tmrFlash_Timer() {
     kit::Label& remove = label(QStringLiteral("labRemove"));
     if (remove.foreColor() == kWhite) {
-        remove.setForeColor(kDarkGrey);
-        setBackColor(kDarkRed);
+        remove.setForeColor(kPanel);
+        setBackColor(kRemoveDartsBack);
     } else {
         remove.setForeColor(kWhite);
         setBackColor(kRed);

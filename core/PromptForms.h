@@ -9,11 +9,11 @@
 // The half-second stuck-panel check before every human dart: a key that is still down
 // at the tick (pressed during the check or before it), or one that repeated, is a stuck
 // segment or button and raises the warning; once no key is down, the check ends. A key
-// that went down and came up during the check, or while the program was held by a sound
-// since the player's last dart of this turn, is a dart thrown early: the check ends with
-// it as the dart, the first of them in order (the next check takes the next), and the
-// throw prompt comes up only when there is none. A key within 100 ms of the dart before
-// it is that dart registering twice, and is dropped.
+// that went down and came up during the check, or since the player's last dart of this
+// turn (while a sound held the program, an animation ran or a pop-up was up), is a dart
+// thrown early: the check ends with it as the dart, the first of them in order (the next
+// check takes the next), and the throw prompt comes up only when there is none. A key
+// within 100 ms of the dart before it is that dart registering twice, and is dropped.
 class frmKeyCheck : public kit::Form {
 public:
     static constexpr const char* kName = "frmKeyCheck";
@@ -47,7 +47,6 @@ private:
     // Key-downs after this one are this check's; the dart before them, 0 when none.
     quint64 since_ = 0;
     quint64 dartBefore_ = 0;
-    unsigned suspensions_ = 0;
     // Key-downs that were still down at a tick: stuck, never darts.
     std::set<quint64> stuck_;
 };

@@ -1,5 +1,7 @@
 #include "core/Sounds.h"
 
+#include <algorithm>
+
 #include "core/GameState.h"
 #include "core/SettingsFormat.h"
 #include "platform/Files.h"
@@ -87,18 +89,26 @@ void PlaySoundEffect(const QString& name) {
     for (const SoundEffect& effect : SoundEffectTable()) {
         if (name != QLatin1String(effect.name)) continue;
         const bool bull = name == QLatin1String("Bull");
+        // The effect's files share one hold: three plays of a long file hold the program
+        // no longer than one does.
+        double holdLeft = kit::kLongestHoldSeconds;
         for (const SoundFile& f : effect.files) {
             const QString path = kit::ProgramFolder::file(QString::fromLatin1(f.file));
             if (!kit::fileExists(path)) continue;
             const bool sync = bull ? G.DartNumber == 3 : f.synchronous;
-            kit::soundPlayer().play(path, sync);
+            holdLeft -= kit::soundPlayer().playWithin(path, sync, std::max(0.0, holdLeft));
         }
         return;
     }
 }
 
 void LoadSoundFiles() {
-    kit::soundPlayer().preload(kit::ProgramFolder::file(QStringLiteral("\\sounds")));
+    QStringList paths;
+    for (const SoundEffect& effect : SoundEffectTable())
+        for (const SoundFile& f : effect.files)
+            paths << kit::ProgramFolder::file(QString::fromLatin1(f.file));
+    paths.removeDuplicates();
+    kit::soundPlayer().preload(paths);
 }
 
 void LoadSoundSettings() {

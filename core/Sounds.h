@@ -24,10 +24,12 @@ const QStringList& SwitchableSounds();
 constexpr const char* kSoundSettingsFile = "\\game\\sound.txt";
 
 // Plays the named sound unless it is switched off; an unknown name or a missing file
-// plays nothing.
+// plays nothing. However many files the sound plays, it holds the program for
+// kit::kLongestHoldSeconds at most.
 void PlaySoundEffect(const QString& name);
 bool IsSoundMuted(const QString& name);
-// Reads every WAV file of the sounds folder into memory, so that no sound waits on the disk.
+// Reads the files of every named sound into memory, so that no sound waits on the disk;
+// nothing else of the sounds folder is read.
 void LoadSoundFiles();
 
 // SoundEnabled slots 0..10 from and to the sound settings file. A missing or short file

@@ -56,6 +56,10 @@ double fieldNumber(QByteArrayView field, bool* isNumber) {
     return kit::leadingNumber(kit::fromFileText(field.toByteArray()), isNumber);
 }
 
+// A statistics file of the largest figures is under 6 KB. One far larger is damaged, and
+// reading it whole would hold the statistics screen for seconds.
+constexpr qint64 kLargestStatsFile = 64 * 1024;
+
 QString seasonFolderPath() {
     return kit::ProgramFolder::path() + QStringLiteral("/stats/") + G.StatsSeason;
 }
@@ -137,8 +141,14 @@ bool ReadStatsFile(const QString& path, StatsTable* table, QString* problem) {
         if (problem) *problem = why;
         return false;
     };
-    QByteArray bytes;
-    if (!kit::readFile(path, &bytes)) return fail(QStringLiteral("The file cannot be read."));
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The file cannot be read."));
+    const QByteArray bytes = file.read(kLargestStatsFile + 1);
+    if (bytes.size() > kLargestStatsFile)
+        return fail(QStringLiteral("The file is larger than %1 KB, far more than a statistics "
+                                   "file holds.")
+                        .arg(kLargestStatsFile / 1024));
     // Rows are lines; numbers are separated by blanks, tabs, commas or the row's extra CR.
     // The bytes are scanned in place: the statistics screen reads a thousand files at once.
     const auto isSeparator = [](char ch) {

@@ -47,7 +47,8 @@ extern const char* const kStatsNameTooLong;
 QString StatsFile(const QString& playerName, const QString& season);
 
 // The statistics file's text and its reader. ReadStatsFile is false (and says why in
-// `problem`) for a file that is missing, short, or has text where a number belongs.
+// `problem`) for a file that is missing, short, larger than 64 KB, or has text where a
+// number belongs.
 QByteArray StatsFileBytes(const StatsTable& table);
 bool ReadStatsFile(const QString& path, StatsTable* table, QString* problem = nullptr);
 

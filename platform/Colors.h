@@ -4,9 +4,10 @@
 
 namespace kit {
 
-// Colours are &HBBGGRR numbers (blue in the high byte, red in the low), as the forms'
-// control tables write them, converted to QColor only here; values with the high bit set
-// are the system colours (button face, window text...).
+// A colour as the forms' control tables write it: one byte each of blue, green and red,
+// from the high byte down to the low, so 0x0000FF is red and 0xFF0000 blue. It becomes a
+// QColor only here. Values with the top bit set are the system colours (button face,
+// window text...), by their number in the low byte.
 using BgrColor = std::uint32_t;
 
 constexpr BgrColor kButtonFace = 0x8000000F;

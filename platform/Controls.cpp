@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -641,18 +642,38 @@ Control* CheckBox::cloneAs(int index) const {
 
 // OptionButton ---------------------------------------------------------------------------
 
+namespace {
+// The option buttons of one container, as one exclusive group: choosing one clears the
+// others, and a click on the chosen one leaves it chosen. Qt's own auto-exclusive radio
+// buttons seek their fellows among every button below their parent widget, a frame's
+// included, so an option placed straight on a form could be clicked off while an option
+// in one of its frames was chosen.
+QButtonGroup& optionGroupOf(QWidget* container) {
+    const QString name = QStringLiteral("kitOptionGroup");
+    auto* group = container->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(container);
+        group->setObjectName(name);
+        group->setExclusive(true);
+    }
+    return *group;
+}
+}  // namespace
+
 OptionButton::OptionButton(Form& f, const QString& name, int index, Control* container)
     : ControlOf(f, Kind::OptionButton, name, index, container) {
     auto* w = new QRadioButton;
     w->setStyle(kitStyle());
     w->setAutoFillBackground(true);
     w->setBackgroundRole(QPalette::Window);  // a button's own role would ignore BackColor
+    w->setAutoExclusive(false);
     QObject::connect(w, &QRadioButton::pressed, this, [this] { wasChecked_ = value(); });
     QObject::connect(w, &QRadioButton::clicked, this, [this] {
         // A click on the option that is already chosen changes nothing.
         if (!wasChecked_ && !silenced() && !form().silenced()) raiseClick();
     });
     setWidget(w);
+    optionGroupOf(w->parentWidget()).addButton(w);
 }
 
 bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
@@ -664,9 +685,10 @@ void OptionButton::setValue(bool v) {
         raiseClick();
     } else if (w->isChecked()) {
         // An exclusive group does not let its chosen button be cleared directly.
-        w->setAutoExclusive(false);
+        QButtonGroup* group = w->group();
+        group->setExclusive(false);
         w->setChecked(false);
-        w->setAutoExclusive(true);
+        group->setExclusive(true);
     }
 }
 

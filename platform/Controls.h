@@ -205,7 +205,8 @@ private:
     int value_ = 0;
 };
 
-// Option buttons of one container exclude each other. Setting one to True from code
+// Option buttons of one container (a frame, a picture box or the form itself) exclude each
+// other, and a click on the chosen one changes nothing. Setting one to True from code
 // raises its click handler.
 class OptionButton : public ControlOf<OptionButton> {
 public:

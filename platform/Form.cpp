@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FocusHome.h"
 #include "platform/Forms.h"
 #include "platform/HeldKeys.h"
 #include "platform/KitWidgets.h"
@@ -150,6 +151,9 @@ Form::Form(const QString& name) : name_(name) {
     // is being built, and its event handler reads the form's state.
     window_ = std::make_unique<FormWindow>(this);
     window_->setObjectName(name);
+    // The standard X property that tells an outside observer (a window manager, a desktop
+    // test) which form a window is.
+    window_->setWindowRole(name);
     setObjectName(name);
     setBorderStyle(BorderStyle::Sizable);
     move(left_, top_, width_, height_);
@@ -354,6 +358,7 @@ void Form::show() {
 }
 
 void Form::hide() {
+    FocusHome::beforeHiding(*this);
     window_->hide();
 }
 

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include "platform/FocusHome.h"
+
 namespace kit {
 
 namespace {
@@ -57,6 +59,7 @@ void Forms::unload(Form* form) {
     // From here on no handler of the form runs; it is deleted once its own handlers
     // (which may be on the stack right now) have returned to the event loop.
     form->silence();
+    FocusHome::beforeHiding(*form);
     form->window()->hide();
     form->deleteLater();
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/VirtualKeys.h"
+#include "platform/Wait.h"
 
 namespace kit {
 
@@ -37,6 +38,10 @@ public:
 
 struct State {
     std::map<int, Held> held;
+    // By physical key (native scan code): the virtual key it went down as. Its key-up and
+    // repeats are that key, whatever they read as: Num Lock may change while it is down,
+    // and a keypad 3 that went down comes up as PgDn.
+    std::map<quint32, int> keyOfScan;
     std::map<int, quint64> lastKeyUpStamp;  // by key: the event time of its last key-up
     qint64 downs = 0;
     std::deque<HeldKeys::Down> log;  // the latest key-downs, oldest first
@@ -110,6 +115,15 @@ int keyOf(const QKeyEvent* e) {
     return toVirtualKey(e->key(), e->modifiers());
 }
 
+// The virtual key a key-up or repeat belongs to: that of its physical key's key-down.
+int pressedKeyOf(const State& s, const QKeyEvent* e) {
+    if (const quint32 scan = e->nativeScanCode()) {
+        auto it = s.keyOfScan.find(scan);
+        if (it != s.keyOfScan.end()) return it->second;
+    }
+    return keyOf(e);
+}
+
 bool KeyWatcher::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) HeldKeys::press(static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::KeyRelease) HeldKeys::release(static_cast<QKeyEvent*>(e));
@@ -135,16 +149,34 @@ bool HeldKeys::release(const QKeyEvent* e) {
 
 namespace {
 
+// A repeat whose flag the display server left off: the key-up just before it carries the
+// very same time stamp, which no finger can do.
+bool isUnflaggedRepeat(const State& s, int key, const QKeyEvent* e) {
+    auto up = s.lastKeyUpStamp.find(key);
+    return e->timestamp() != 0 && up != s.lastKeyUpStamp.end() && up->second == e->timestamp();
+}
+
 bool notePress(State& s, const QKeyEvent* e) {
-    const int key = keyOf(e);
+    int key = keyOf(e);
+    if (const quint32 scan = e->nativeScanCode()) {
+        auto it = s.keyOfScan.find(scan);
+        if (it != s.keyOfScan.end() && it->second != key) {
+            const int before = it->second;
+            if (e->isAutoRepeat() || isUnflaggedRepeat(s, before, e)) {
+                key = before;  // still the key it went down as
+            } else if (s.held.erase(before)) {
+                // A new key-down of a physical key that never came up: its key-up was lost.
+                if (HeldKeys::Down* d = s.latestDown(before)) d->up = true;
+            }
+        }
+        if (key != 0)
+            s.keyOfScan[scan] = key;
+        else
+            s.keyOfScan.erase(scan);
+    }
     if (key == 0) return !e->isAutoRepeat();  // a key with no code is never a dart
     const bool wasHeld = s.heldNow(key);
-    // A repeat whose flag the display server left off: the key-up just before it carries
-    // the very same time stamp, which no finger can do.
-    auto up = s.lastKeyUpStamp.find(key);
-    const bool unflaggedRepeat =
-        e->timestamp() != 0 && up != s.lastKeyUpStamp.end() && up->second == e->timestamp();
-    const bool repeat = e->isAutoRepeat() || unflaggedRepeat;
+    const bool repeat = e->isAutoRepeat() || isUnflaggedRepeat(s, key, e);
     Held& h = s.held[key];
     if (!wasHeld) h = Held{++s.downs, 0, false};
     h.lastSeen = s.clock.elapsed();
@@ -160,7 +192,8 @@ bool notePress(State& s, const QKeyEvent* e) {
         return false;
     }
     if (before) before->up = true;  // a key-down without a key-up before it: that one was lost
-    s.log.push_back({key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false});
+    s.log.push_back(
+        {key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false, Wait::suspended()});
     if (s.log.size() > kDownsKept) s.log.pop_front();
     if (s.listener) {
         const HeldKeys::Down noted = s.log.back();
@@ -171,7 +204,7 @@ bool notePress(State& s, const QKeyEvent* e) {
 }
 
 bool noteRelease(State& s, const QKeyEvent* e) {
-    const int key = keyOf(e);
+    const int key = pressedKeyOf(s, e);
     if (key != 0) {
         auto it = s.held.find(key);
         HeldKeys::Down* down = s.latestDown(key);
@@ -256,6 +289,7 @@ qint64 HeldKeys::msBetween(const Down& a, const Down& b) {
 void HeldKeys::clear() {
     State& s = state();
     s.held.clear();
+    s.keyOfScan.clear();
     s.lastKeyUpStamp.clear();
     s.log.clear();
     s.last = {};

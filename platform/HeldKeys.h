@@ -7,7 +7,10 @@ class QKeyEvent;
 namespace kit {
 
 // Which keys are down, for the whole program. A key is held from its first key-down to
-// its key-up, whichever window either went to. While it is held, the display server
+// its key-up, whichever window either went to. The key-up (and every repeat) belongs to
+// the physical key that went down, known by its native scan code where the window system
+// gives one: a keypad 3 that goes down with Num Lock on and comes up with it off reads as
+// PgDn on its way up, and is still keypad 3 coming up. While it is held, the display server
 // repeats it (as it does for a stuck board segment); those repeats say "still held" and
 // are never a new key-down, also when they come without the repeat flag, as a key-up and
 // a key-down stamped with the same time.
@@ -32,6 +35,7 @@ public:
         qint64 arrivedMs = 0;   // when the program got it, on its own clock
         bool up = false;        // its key-up has come
         bool repeated = false;  // it repeated: a key held down, never a tap
+        bool paused = false;    // it went down while the game was suspended (help, a question)
     };
 
     // Notes a key-down; true when it is a new key-down, false for a repeat.

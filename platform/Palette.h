@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/Colors.h"
 
-// The colours the boards, set-up forms and pop-ups paint with, as &HBBGGRR numbers.
+// The colours the boards, set-up forms and pop-ups paint with, as BgrColor values (blue,
+// green, red bytes).
 namespace kit::palette {
 
 constexpr BgrColor kBlack = 0x000000;

@@ -1,7 +1,6 @@
 #include "platform/Sound.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -55,16 +54,26 @@ void holdFor(double seconds) {
     if (ms > 0) QThread::usleep((unsigned long)(ms * 1000.0));
 }
 
+double SoundPlayer::playWithin(const QString& path, bool synchronous, double mostHoldSeconds) {
+    const double start = Clock::now();
+    play(path, synchronous && mostHoldSeconds > 0.0);
+    return Clock::now() - start;
+}
+
 struct QtSoundPlayer::Impl {
     AudioThread audio;
+    // Every file read so far; null for one that was refused, so it is named only once.
     QHash<QString, std::shared_ptr<const WavClip>> clips;
 
     // From memory; a file that was not there at start-up is read on its first play.
     std::shared_ptr<const WavClip> clip(const QString& path) {
         auto found = clips.constFind(path);
         if (found != clips.constEnd()) return *found;
-        auto read = readWavClip(path);
-        if (read) clips.insert(path, read);
+        if (!QFileInfo(path).isFile()) return nullptr;
+        QString why;
+        auto read = readWavClip(path, kLongestHoldSeconds, &why);
+        if (!read) qWarning("Sound file not played: %s: %s", qPrintable(path), qPrintable(why));
+        clips.insert(path, read);
         return read;
     }
 };
@@ -73,13 +82,8 @@ QtSoundPlayer::QtSoundPlayer() : d_(std::make_unique<Impl>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
-void QtSoundPlayer::preload(const QString& folder) {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
-    for (const QString& name : names) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (auto clip = readWavClip(path)) d_->clips.insert(path, std::move(clip));
-    }
+void QtSoundPlayer::preload(const QStringList& paths) {
+    for (const QString& path : paths) d_->clip(path);
 }
 
 void QtSoundPlayer::stop() {
@@ -87,27 +91,44 @@ void QtSoundPlayer::stop() {
 }
 
 void QtSoundPlayer::play(const QString& path, bool synchronous) {
+    playWithin(path, synchronous, kLongestHoldSeconds);
+}
+
+double QtSoundPlayer::playWithin(const QString& path, bool synchronous, double mostHoldSeconds) {
+    const double start = Clock::now();
     const auto clip = d_->clip(path);
-    if (!clip) return;
+    if (!clip) return 0.0;
     const auto end = d_->audio.play(clip);
-    if (!synchronous) return;
-    const double seconds = std::min(clip->seconds(), kLongestHoldSeconds);
+    const double most = std::clamp(mostHoldSeconds, 0.0, kLongestHoldSeconds);
+    if (!synchronous || most <= 0.0) return Clock::now() - start;
+    const double seconds = std::min(clip->seconds(), most);
     if (Clock::timeScale() != 1.0) {
         holdFor(seconds);
-        return;
+        return Clock::now() - start;
     }
     using namespace std::chrono;
     const auto now = steady_clock::now();
     const auto least = now + duration_cast<steady_clock::duration>(duration<double>(seconds));
-    const auto most = now + duration_cast<steady_clock::duration>(
-                                duration<double>(kLongestHoldSeconds));
-    end->waitUntil(std::min(least + kMostOverrun, most));
+    const auto latest = now + duration_cast<steady_clock::duration>(duration<double>(most));
+    end->waitUntil(std::min(least + kMostOverrun, latest));
     std::this_thread::sleep_until(least);
+    return Clock::now() - start;
 }
 
 void RecordingSoundPlayer::play(const QString& path, bool synchronous) {
-    played.push_back({QFileInfo(path).fileName(), synchronous});
-    if (synchronous && holdSynchronous) holdFor(wavDuration(path));
+    const double held =
+        synchronous ? std::min({wavDuration(path), bound_, kLongestHoldSeconds}) : 0.0;
+    played.push_back({QFileInfo(path).fileName(), synchronous, held});
+    if (held > 0.0 && holdSynchronous) holdFor(held);
+}
+
+double RecordingSoundPlayer::playWithin(const QString& path, bool synchronous,
+                                        double mostHoldSeconds) {
+    const std::size_t before = played.size();
+    bound_ = std::max(0.0, mostHoldSeconds);
+    play(path, synchronous);  // through a test's own player built on this one
+    bound_ = kLongestHoldSeconds;
+    return played.size() > before ? played.back().held : 0.0;
 }
 
 QStringList RecordingSoundPlayer::files() const {

@@ -12,7 +12,6 @@ namespace kit {
 namespace {
 bool g_abandoned = false;
 int g_suspended = 0;
-unsigned g_suspensions = 0;
 
 void processBlocking() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
@@ -49,11 +48,7 @@ void Wait::throwIfAbandoned() {
 }
 
 bool Wait::suspended() { return g_suspended > 0; }
-void Wait::suspendGame() {
-    ++g_suspended;
-    ++g_suspensions;
-}
-unsigned Wait::suspensions() { return g_suspensions; }
+void Wait::suspendGame() { ++g_suspended; }
 void Wait::resumeGame() {
     if (g_suspended > 0) --g_suspended;
 }

@@ -29,9 +29,6 @@ public:
     static void suspendGame();
     static void resumeGame();
     static void clearSuspension();
-    // How many times the game has been suspended so far: whatever happened in between
-    // (keys typed into help or a dialog) belongs to no dart.
-    static unsigned suspensions();
 
     // Game waits: as above, but they throw GameAbandoned once the game is abandoned, and
     // they hold while the game is suspended.

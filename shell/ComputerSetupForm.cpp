@@ -17,7 +17,8 @@ constexpr double kMinArea = 25;
 constexpr double kMaxArea = 230;
 constexpr std::array<int, kLevels + 1> kDefaultAreas = {0, 230, 200, 168, 140, 112, 86, 64, 44, 30};
 
-// Level colours (&HBBGGRR): yellow, blue, green, cyan, purple, olive, white, orange, red.
+// Level colours (BgrColor: blue, green, red bytes): yellow, blue, green, cyan, purple, olive,
+// white, orange, red.
 constexpr std::array<kit::BgrColor, kLevels + 1> kLevelColour = {
     0, 0x00FFFF, 0xFF0000, 0x00FF00, 0xFFFF00, 0x800080, 0x008080, 0xFFFFFF, 0x0080FF, 0x0000FF};
 kit::BgrColor levelText(int level) {

@@ -214,6 +214,9 @@ void frmStatistics::layOutSeasonBoxes() {
         PlaceAt(box, 120 + 1200 * (i % 3), 255 + 360 * (i / 3));
         box.setCaption(SeasonCaption(seasons[i], i == data_.LastSeasonIndex()));
         box.setVisible(true);
+        // A box takes the moves over it from its frame; the rows fill most of the folded
+        // frame, and a pointer coming up from the report meets the last of them first.
+        box.onMouseMove = [this](int, int, double, double) { fraSeason_MouseMove(); };
     }
     if (manySeasons()) {
         const double top = 255 + 360 * (data_.LastSeasonIndex() / 3 + 1);

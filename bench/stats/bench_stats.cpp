@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/GameState.h"
@@ -47,6 +48,18 @@ void buildFolder(const QString& folder) {
             kit::writeFileAtomic(StatsFile(G.PlayerList[p], season), StatsFileBytes(t));
         }
     }
+}
+
+// 100 MB damaged statistics files: rows of numbers that go on and on, one number without
+// an end, and bytes that are no text.
+std::vector<std::pair<QString, QByteArray>> damagedFiles() {
+    constexpr int kBytes = 100 * 1000 * 1000;
+    QByteArray noise(kBytes, '\0');
+    quint32 x = 12345;
+    for (char& c : noise) c = char((x = x * 1103515245u + 12345u) >> 24);
+    return {{QStringLiteral("rows of numbers"), QByteArray(" 1 ").repeated(kBytes / 3)},
+            {QStringLiteral("one long number"), QByteArray(kBytes, '7')},
+            {QStringLiteral("random bytes"), noise}};
 }
 
 // A bare form to time the report grid on its own.
@@ -195,5 +208,17 @@ int main(int argc, char** argv) {
     std::printf("(%s; a click whose rows are not painted within 2 s stops the bench)\n",
                 qPrintable(QGuiApplication::platformName()));
     kit::Forms::destroyAll();
+
+    // One damaged file of 100 MB among the others, in the shapes such a file takes.
+    const QString damaged = StatsFile(G.PlayerList[0], QStringLiteral("2015_2016"));
+    for (const auto& [shape, bytes] : damagedFiles()) {
+        kit::writeFileAtomic(damaged, bytes);
+        const QByteArray what =
+            QStringLiteral("open the screen, 100 MB file: %1").arg(shape).toUtf8();
+        print(what.constData(), time(1, [] {
+                  kit::Forms::get<frmStatistics>().window()->repaint();
+                  kit::Forms::destroyAll();
+              }));
+    }
     return 0;
 }

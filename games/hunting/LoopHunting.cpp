@@ -52,9 +52,10 @@ void takeBack() {
 }
 
 // Deer (and computers without a shot delay) throw with no pass of the event loop between
-// darts, so nothing would be painted until a human's turn: each of their darts is painted
-// at once, and the board never shows an earlier turn's state meanwhile.
-void paintSimulatedDart() {
+// darts, so nothing would be painted until a human's turn: their turn is painted before
+// its first dart, over what the last human's remove-darts panel covered (the repaint also
+// sends the window system the panel's hiding), and each of their darts at once after it.
+void paintForSimulatedThrower() {
     if (!throwsBySimulation(G.CurrentPlayer)) return;
     if (frmDisplayHunt* f = HuntBoard()) f->window()->repaint();
 }
@@ -78,7 +79,7 @@ TurnEnd playDarts() {
         if (is(code, "SKIP")) {
             FillRemainingDarts();
             showThrowerPosition();
-            paintSimulatedDart();
+            paintForSimulatedThrower();
             return G.DartNumber == 1 ? TurnEnd::Passed : TurnEnd::Ended;
         }
         if (is(code, "LEFT")) {
@@ -91,7 +92,7 @@ TurnEnd playDarts() {
             continue;
         }
         scoreDart();
-        paintSimulatedDart();
+        paintForSimulatedThrower();
         if (HunterHasWon(G.CurrentPlayer)) {
             HuntGameOver();
             return TurnEnd::Won;
@@ -143,6 +144,7 @@ void PlayHuntingGame() {
             ResetHuntTurn();
             ShowHuntTurn();
             ShowHuntDart();
+            paintForSimulatedThrower();
             switch (playDarts()) {
                 case TurnEnd::Won:
                 case TurnEnd::Abandoned:

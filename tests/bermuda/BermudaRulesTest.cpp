@@ -193,15 +193,14 @@ protected:
 
 TEST_F(BermudaUndoRules, EachLeftGoesBackOneDartAcrossTurnsAndRounds) {
     // Round 1 (12s): A 12, a miss and 36 with his third dart, B crashes from 0, C 24.
-    // Round 2 (13s): A 13, B crashes nothing, C misses twice then 13 (the turn C has not
-    // finished below).
+    // Round 2 (13s): A 13, B 13 with his second dart; C has not thrown.
     at(1, 1, 0), turn({"S12", "M00", "T12"});
     at(1, 2, 0), turn({"M00", "S05", "T20"});
     at(1, 3, 0), turn({"D12", "S01", "S01"});
     at(2, 1, 0), turn({"S13", "M00", "M00"});
-    at(2, 2, 0), turn({"S01", "S01", "S01"});
+    at(2, 2, 0), turn({"S01", "S13", "S01"});
     EXPECT_EQ(G.PlayerScore[1], 61);
-    EXPECT_EQ(G.PlayerScore[2], 0);
+    EXPECT_EQ(G.PlayerScore[2], 13);
     at(3, 1, 0), turn({"M00", "SKIP"});  // round 3 (14s): A crashes, 61 becomes 31
     EXPECT_EQ(G.PlayerScore[1], 31);
 
@@ -216,7 +215,8 @@ TEST_F(BermudaUndoRules, EachLeftGoesBackOneDartAcrossTurnsAndRounds) {
         {"nothing thrown in the game", 1, 1, 1, false, 1, 1, 1, 31, 0},
         {"after round 1's first dart: back to 0", 1, 1, 2, true, 1, 1, 1, 0, 0},
         {"two darts of round 1: after the first", 1, 1, 3, true, 1, 1, 2, 12, 12},
-        {"a new turn: the previous player's third dart", 2, 3, 1, true, 2, 2, 3, 0, 0},
+        {"a new turn: the previous player's third dart", 2, 3, 1, true, 2, 2, 3, 13, 13},
+        {"the third dart awaited: the second's points come off", 2, 2, 3, true, 2, 2, 2, 0, 0},
         {"player 1's turn: the last player of the round before", 2, 1, 1, true, 1, 3, 3, 24, 24},
         {"one dart into round 2: A's score after round 1", 2, 1, 2, true, 2, 1, 1, 48, 0},
         {"into a turn that SKIP crashed: the score before the halving", 3, 2, 1, true, 3, 1, 3,

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <set>
 
+#include "DartTestSupport.h"
 #include "core/DartWait.h"
 #include "core/PromptForms.h"
 #include "core/Timing.h"
-#include "DartTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/HeldKeys.h"
@@ -46,6 +46,7 @@ protected:
     // Each row of a table starts as a test does: fresh game state, no forms, no key held,
     // the board loaded, no sound played.
     void startCase() {
+        kit::Wait::setAbandoned(false);
         resetGameState();
         kit::Forms::destroyAll();
         kit::HeldKeys::clear();
@@ -98,39 +99,151 @@ public:
     }
 };
 
+// What the display server sends, `ms` after the last dart's key-down (its time stamp), and
+// the player's pauses (help or a question up: the game stands still until it resumes).
+struct Sent {
+    enum Kind { Down, Up, Repeat, UnflaggedRepeat, KeepsRepeating, Pause, Resume };
+    Kind kind;
+    int key = 0;
+    int ms = 0;
+    int readsAs = 0;  // a key-up that reads as another key (Num Lock changed meanwhile)
+};
+std::vector<Sent> tap(int key, int downMs, int upMs) {
+    return {{Sent::Down, key, downMs}, {Sent::Up, key, upMs}};
+}
+std::vector<Sent> operator+(std::vector<Sent> a, const std::vector<Sent>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+const std::vector<Sent> kPause = {{Sent::Pause}};
+const std::vector<Sent> kResume = {{Sent::Resume}};
+
 // A dart thrown soon after another: its key comes while the program is held by the last
-// dart's sound, or during the stuck-panel check before the next prompt. The keys are the
-// display server's, queued with their own time stamps (ms after the last dart's key-down).
+// dart's sound, between that and the next dart's wait (an animation, a pop-up), or during
+// the stuck-panel check before the next prompt. The keys are the display server's, queued
+// with their own time stamps and the physical key's scan code.
 TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
-    constexpr int kT20 = 118;
-    struct Key {
-        int key;
-        int downMs;
-        int upMs;  // -1: still down
-    };
+    constexpr int kT20 = 118, kT03 = 99, kPgDn = 34;
     struct Case {
         const char* what;
-        std::vector<Key> duringHold;
-        std::vector<Key> duringCheck;
-        QStringList darts;  // after the treble; the last one is thrown at "THROW DART"
-        bool stuck;
+        std::vector<Sent> duringHold;    // while the treble's hits hold the program
+        std::vector<Sent> betweenDarts;  // after the hold, before the next dart's wait
+        std::vector<Sent> duringCheck;   // during the next dart's stuck-panel check
+        QStringList darts;               // after the treble; the last one is thrown at "THROW DART"
+        const char* warning;             // the stuck-panel warning, "" for none
+        bool released;  // the stuck key comes up once the warning has sounded twice
     };
     const Case cases[] = {
-        {"a tap during the hold is scored", {{kS11, 150, 230}}, {}, {"S11", "S13"}, false},
-        {"a tap during the check is scored", {}, {{kS11, 600, 680}}, {"S11", "S13"}, false},
-        {"taps during the hold and the check are scored in order",
-         {{kS11, 120, 180}, {kD03, 260, 300}},
-         {{kS12, 700, 760}},
-         {"S11", "D03", "S12", "S13"},
+        {"a tap during the hold is scored", tap(kS11, 150, 230), {}, {}, {"S11", "S13"}, "", false},
+        {"a tap after the hold is scored", {}, tap(kS11, 500, 560), {}, {"S11", "S13"}, "", false},
+        {"a tap during the check is scored",
+         {},
+         {},
+         tap(kS11, 600, 680),
+         {"S11", "S13"},
+         "",
          false},
-        {"a second key 50 ms after the dart is the same hit", {{kS11, 50, 90}}, {}, {"S13"}, false},
-        {"a second key 50 ms after an early dart is the same hit",
-         {{kS11, 150, 230}, {kS12, 200, 260}},
+        {"taps during the hold and the check are scored in order",
+         tap(kS11, 120, 180) + tap(kD03, 260, 300),
+         {},
+         tap(kS12, 700, 760),
+         {"S11", "D03", "S12", "S13"},
+         "",
+         false},
+        {"a second key 50 ms after the dart is the same hit",
+         tap(kS11, 50, 90),
+         {},
+         {},
+         {"S13"},
+         "",
+         false},
+        {"a second key exactly 100 ms after the dart is the next dart",
+         tap(kS11, 100, 160),
+         {},
          {},
          {"S11", "S13"},
+         "",
          false},
-        {"a key still down at the tick is stuck", {{kS12, 150, -1}}, {}, {"S13"}, true},
-        {"a key that repeats is stuck", {}, {{kS12, 600, -2}}, {"S13"}, true},
+        {"a second key 50 ms after an early dart is the same hit",
+         tap(kS11, 150, 230) + tap(kS12, 200, 260),
+         {},
+         {},
+         {"S11", "S13"},
+         "",
+         false},
+        {"a keypad treble whose key-up reads as PgDn is scored, not stuck",
+         {{Sent::Down, kT03, 150}, {Sent::Up, kT03, 230, kPgDn}},
+         {},
+         {},
+         {"T03", "S13"},
+         "",
+         false},
+        {"a key still down at the tick is stuck",
+         {{Sent::Down, kS12, 150}},
+         {},
+         {},
+         {"S13"},
+         "PANEL STUCK:S12",
+         true},
+        {"a key that repeats is stuck",
+         {},
+         {},
+         {{Sent::Down, kS12, 600}, {Sent::KeepsRepeating, kS12}},
+         {"S13"},
+         "PANEL STUCK:S12",
+         true},
+        {"a key that repeated is no dart, though up at the tick",
+         {},
+         {},
+         {{Sent::Down, kS12, 600}, {Sent::Repeat, kS12, 1100}, {Sent::Up, kS12, 1150}},
+         {"S13"},
+         "",
+         false},
+        {"a stuck key released during the hold is no dart",
+         {{Sent::Down, kS12, 150},
+          {Sent::UnflaggedRepeat, kS12, 650},
+          {Sent::UnflaggedRepeat, kS12, 680},
+          {Sent::Up, kS12, 700}},
+         {},
+         {},
+         {"S13"},
+         "",
+         false},
+        {"a second key-down ends the hold of a key whose key-up was lost",
+         {{Sent::Down, kS11, 150}, {Sent::Down, kS11, 300}},
+         {},
+         {},
+         {"S11", "S13"},
+         "PANEL STUCK:S11",
+         true},
+        {"a key whose key-up was lost is up again after a silent second",
+         {},
+         {},
+         {{Sent::Down, kS12, 600}},
+         {"S13"},
+         "PANEL STUCK:S12",
+         false},
+        {"keys typed during every pause of the check are no darts",
+         {},
+         {},
+         kPause + tap(kS11, 600, 660) + kResume + kPause + tap(kS12, 800, 860) + kResume,
+         {"S13"},
+         "",
+         false},
+        {"a dart before a pause between darts is scored, keys during it are not",
+         {},
+         tap(kS11, 500, 560) + kPause + tap(kS12, 900, 960) + kResume,
+         {},
+         {"S11", "S13"},
+         "",
+         false},
+        {"a dart right after a pause in the check is scored",
+         {},
+         {},
+         kPause + tap(kS11, 600, 660) + kResume + tap(kS12, 800, 860),
+         {"S12", "S13"},
+         "",
+         false},
     };
     kit::Clock::setTimeScale(10);  // a check of 50 ms; the stamps keep real milliseconds
     quint64 base = 1'000'000;
@@ -141,40 +254,68 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         HoldingPlayer& player = *owned;
         auto recording = kit::setSoundPlayer(std::move(owned));
         base += 100'000;
-        auto queue = [base](const std::vector<Key>& keys) {
-            for (const Key& k : keys) {
-                TestBoard::queueKeyDown(k.key, base + quint64(k.downMs));
-                if (k.upMs >= 0) TestBoard::queueKeyUp(k.key, base + quint64(k.upMs));
+        auto scan = [](int key) { return quint32(1000 + key); };
+        QTimer repeats;  // the display server's repeats of a key held through the check
+        repeats.setInterval(3);
+        int heldKey = 0;
+        quint64 repeatStamp = base + 900;
+        QObject::connect(&repeats, &QTimer::timeout, [&] {
+            TestBoard::queueRepeat(heldKey, ++repeatStamp, true, scan(heldKey));
+        });
+        // A pause comes, and ends, once the keys sent before it have reached the program.
+        quint64 downsSent = 0;
+        const quint64 seqBefore = kit::HeldKeys::lastDownSeq();
+        auto allArrived = [&] { return kit::HeldKeys::lastDownSeq() >= seqBefore + downsSent; };
+        auto send = [&](const std::vector<Sent>& sent) {
+            for (const Sent& s : sent) {
+                const quint64 at = base + quint64(s.ms);
+                switch (s.kind) {
+                    case Sent::Down:
+                        TestBoard::queueKeyDown(s.key, at, nullptr, scan(s.key));
+                        heldKey = s.key;
+                        ++downsSent;
+                        break;
+                    case Sent::Up:
+                        TestBoard::queueKeyUp(s.readsAs ? s.readsAs : s.key, at, nullptr,
+                                              scan(s.key));
+                        break;
+                    case Sent::Repeat:
+                    case Sent::UnflaggedRepeat:
+                        TestBoard::queueRepeat(s.key, at, s.kind == Sent::Repeat, scan(s.key));
+                        break;
+                    case Sent::KeepsRepeating:
+                        repeats.start();
+                        break;
+                    case Sent::Pause:
+                        kit::Wait::pumpUntil(allArrived);
+                        kit::Wait::suspendGame();
+                        break;
+                    case Sent::Resume:
+                        kit::Wait::pumpUntil(allArrived);
+                        kit::Wait::resumeGame();
+                        break;
+                }
             }
         };
-        int heldKey = 0;
-        for (const Key& k : c.duringHold) heldKey = k.upMs < 0 ? k.key : heldKey;
-        for (const Key& k : c.duringCheck) heldKey = k.upMs < 0 ? k.key : heldKey;
 
         // The treble: its three hit sounds hold the program.
-        player.duringHold = [&] { queue(c.duringHold); };
+        player.duringHold = [&] { send(c.duringHold); };
         KeyScript treble({onThrowPrompt([&] {
-            TestBoard::queueKeyDown(kT20, base);
-            TestBoard::queueKeyUp(kT20, base + 60);
+            TestBoard::queueKeyDown(kT20, base, nullptr, scan(kT20));
+            TestBoard::queueKeyUp(kT20, base + 60, nullptr, scan(kT20));
+            ++downsSent;
         })});
         WaitForDart();
         ASSERT_FALSE(treble.stuck());
         ASSERT_EQ(G.DartInput.SegmentCode, "T20");
         ASSERT_EQ(player.count("hit.wav"), 3);
+        heldKey = 0;
+        send(c.betweenDarts);
 
-        QTimer repeats;  // the display server's repeats of a key held through the check
-        repeats.setInterval(3);
-        quint64 repeatStamp = base + 900;
-        QObject::connect(&repeats, &QTimer::timeout,
-                         [&] { TestBoard::repeat(kS12, ++repeatStamp); });
         QString warning;
         std::vector<KeyScript::Step> steps;
-        if (!c.duringCheck.empty())
-            steps.push_back(onCheck([&] {
-                queue(c.duringCheck);
-                if (c.duringCheck.back().upMs == -2) repeats.start();
-            }));
-        if (c.stuck)
+        if (!c.duringCheck.empty()) steps.push_back(onCheck([&] { send(c.duringCheck); }));
+        if (*c.warning)
             steps.push_back({[&] { return player.count("siren.wav") >= 2; },
                              [&] {
                                  warning = check().label("labStuck", 1).visible()
@@ -182,11 +323,13 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
                                                      check().label("labStuck", 2).caption()
                                                : QString();
                                  repeats.stop();
-                                 TestBoard::queueKeyUp(heldKey ? heldKey : kS12, base + 5000);
+                                 if (c.released)
+                                     TestBoard::queueKeyUp(heldKey, base + 5000, nullptr,
+                                                           scan(heldKey));
                              }});
         steps.push_back(onThrowPrompt([&] {
-            TestBoard::queueKeyDown(kS13, base + 9000);
-            TestBoard::queueKeyUp(kS13, base + 9050);
+            TestBoard::queueKeyDown(kS13, base + 9000, nullptr, scan(kS13));
+            TestBoard::queueKeyUp(kS13, base + 9050, nullptr, scan(kS13));
         }));
         KeyScript script(std::move(steps));
         QStringList darts;
@@ -198,8 +341,8 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         ASSERT_FALSE(script.stuck()) << darts.join(' ').toStdString();
         EXPECT_EQ(darts, c.darts);
         EXPECT_EQ(G.GameStats(1, 0, 2), 1 + c.darts.size());
-        EXPECT_EQ(warning, c.stuck ? "PANEL STUCK:S12" : "");
-        EXPECT_EQ(player.count("siren.wav") > 0, c.stuck);
+        EXPECT_EQ(warning, c.warning);
+        EXPECT_EQ(player.count("siren.wav") > 0, *c.warning != '\0');
         kit::setSoundPlayer(std::move(recording));
     }
 }
@@ -238,6 +381,52 @@ TEST_F(DartWait, ATapWhoseKeyUpIsAlreadyQueuedIsNoStuckKey) {
     EXPECT_EQ(check().heldKeyCode(), kS11);
     EXPECT_EQ(played("siren.wav"), 0);
     EXPECT_EQ(G.DartInput.SegmentCode, "S11");
+}
+
+// A hit whose key-down came just before the check's tick may have its key-up on the way:
+// the check looks again 100 ms later, not at the next half-second tick, and the hit is the
+// dart. The tick keeps its own time, so a key-down that missed the moment just before it is
+// tried again.
+TEST_F(DartWait, AKeyThatWentDownJustBeforeTheTickIsLookedAtAgainShortly) {
+    kit::Clock::setTimeScale(1);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SCOPED_TRACE(attempt);
+        startCase();
+        bool lookedAgain = false;
+        qint64 downAgeAtWarning = -1;
+        QElapsedTimer sinceLook;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!lookedAgain && check().timer("tmrKeyCheck").interval() == 100) {
+                lookedAgain = true;
+                sinceLook.start();
+                TestBoard::queueKeyUp(kS11, 5080);
+            } else if (downAgeAtWarning < 0 && played("siren.wav") > 0) {
+                const auto* down = kit::HeldKeys::down(kit::HeldKeys::lastDownSeq());
+                downAgeAtWarning = down ? kit::HeldKeys::nowMs() - down->arrivedMs : 0;
+                TestBoard::queueKeyUp(kS11, 5080);
+            } else if (hasKeys<frmKeyTrap>()) {
+                TestBoard::tap(kS13);  // the key came after the tick, or was stuck
+            }
+        });
+        KeyScript script({onCheck([&] {
+            watch.start();
+            QTimer::singleShot(475, Qt::PreciseTimer, [] { TestBoard::queueKeyDown(kS11, 5000); });
+        })});
+        WaitForDart();
+        watch.stop();
+        ASSERT_FALSE(script.stuck());
+        // A warning for a key that had been down for less than the look-again margin: the
+        // check took a hit on its way up for a stuck segment.
+        ASSERT_FALSE(downAgeAtWarning >= 0 && downAgeAtWarning < 60) << downAgeAtWarning;
+        if (!lookedAgain) continue;  // the key-down missed the moment before the tick
+        EXPECT_EQ(G.DartInput.SegmentCode, "S11");
+        EXPECT_EQ(played("siren.wav"), 0);
+        EXPECT_LT(sinceLook.elapsed(), 300) << "the second look came at the next tick";
+        return;
+    }
+    FAIL() << "the key never came just before a tick";
 }
 
 TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "support/CoreTest.h"
+#include "support/LittleEndian.h"
 
 namespace {
 
@@ -120,6 +121,59 @@ TEST_F(SoundEffects, AMissingFilePlaysNothing) {
     PlaySoundEffect("Bust");  // the buzzer is missing, "doh" is there
     PlaySoundEffect("Ready");
     EXPECT_EQ(played(), (Played{{"doh.wav", false}}));
+}
+
+// The files of one sound share one hold of ten seconds: a long file played three times
+// holds the program no longer than once. Every file still plays.
+TEST_F(SoundEffects, ASoundsFilesShareOneHoldOfTenSeconds) {
+    // A sounds folder of this test's own, of silent files of the lengths below.
+    QFile::remove(file("sounds"));
+    QDir().mkpath(file("sounds"));
+    auto lasting = [this](const char* name, double seconds) {
+        const quint32 bytes = quint32(seconds * 8000);
+        writeBytes(QStringLiteral("sounds/") + QLatin1String(name),
+                   "RIFF" + testenv::le32(36 + bytes) + "WAVEfmt " + testenv::le32(16) +
+                       testenv::le16(1) + testenv::le16(1) + testenv::le32(8000) +
+                       testenv::le32(8000) + testenv::le16(1) + testenv::le16(8) + "data" +
+                       testenv::le32(bytes) + QByteArray(int(bytes), '\x80'));
+    };
+    struct Case {
+        const char* name;
+        const char* file;
+        double seconds;
+        std::vector<double> held;
+    };
+    const Case cases[] = {
+        {"ThreeHits", "hit.wav", 0.5, {0.5, 0.5, 0.5}},
+        {"ThreeHits", "hit.wav", 4, {4, 4, 2}},
+        {"ThreeHits", "hit.wav", 5, {5, 5, 0}},
+        {"ThreeHits", "hit.wav", 30, {10, 0, 0}},
+        {"TwoHits", "hit.wav", 6, {6, 4}},
+        {"Safety", "whistleblow.wav", 7, {7, 3, 0}},  // the last one is asynchronous
+        {"OneHit", "hit.wav", 12, {10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, %2 s").arg(c.name).arg(c.seconds).toStdString());
+        lasting(c.file, c.seconds);
+        sounds().clear();
+        PlaySoundEffect(QString::fromLatin1(c.name));
+        std::vector<double> held;
+        for (const auto& p : sounds().played) held.push_back(p.held);
+        EXPECT_EQ(held, c.held);
+        QFile::remove(file(QStringLiteral("sounds/") + QLatin1String(c.file)));
+    }
+}
+
+// Only the files of the named sounds are read ahead, however much else the folder holds.
+TEST_F(SoundEffects, StartUpReadsTheFilesOfTheNamedSoundsOnly) {
+    LoadSoundFiles();
+    QStringList expected;
+    for (const SoundEffect& e : SoundEffectTable())
+        for (const SoundFile& f : e.files)
+            if (!expected.contains(kit::ProgramFolder::file(QString::fromLatin1(f.file))))
+                expected << kit::ProgramFolder::file(QString::fromLatin1(f.file));
+    EXPECT_EQ(sounds().preloaded, expected);
+    EXPECT_EQ(expected.size(), 41);
 }
 
 TEST_F(SoundEffects, ASynchronousSoundHoldsTheProgramForItsLength) {

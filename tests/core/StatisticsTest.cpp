@@ -212,6 +212,33 @@ TEST_F(StatisticsTest, ADamagedFileIsReportedAndLeftWhileTheOthersAreSaved) {
         << notices[2].toStdString();
 }
 
+// A file of good rows that goes on past 64 KB is damaged all the same: the game end leaves
+// it as it is and says so, and nothing reads it whole.
+TEST_F(StatisticsTest, AFileOver64KilobytesIsRefusedLikeADamagedOne) {
+    StatsTable figures{};
+    figures[0][0] = 7;
+    const QByteArray rows = StatsFileBytes(figures);
+    const QByteArray more = QByteArray(" 0 ").repeated(21) + "\r\r\n";  // lines past the 11th
+    auto fileOf = [&](int bytes) {
+        QByteArray out = rows;
+        while (out.size() + more.size() <= bytes) out += more;
+        return out + QByteArray(bytes - out.size(), ' ');
+    };
+    G.GameIndex = 0;
+    QDir().mkpath(file("stats/2026_2027"));
+    writeBytes(statsFile("Ann"), fileOf(64 * 1024));
+    writeBytes(statsFile("Bob"), fileOf(64 * 1024 + 1));
+    for (int p = 1; p <= 2; ++p) {
+        AddStat(int16(p), 0, 1, true);
+        SavePlayerStats(int16(p));
+    }
+    EXPECT_EQ(tableOf("Ann")[0][0], 8);
+    EXPECT_EQ(readBytes(statsFile("Bob")), fileOf(64 * 1024 + 1));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("Bob.sta: The file is larger than 64 KB")))
+        << notices[0].toStdString();
+}
+
 TEST_F(StatisticsTest, AFileWithExtraFieldsAtTheRowEndsStillReads) {
     // The rest of a row after its 21 numbers is skipped.
     QByteArray bytes;

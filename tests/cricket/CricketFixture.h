@@ -8,28 +8,16 @@
 #include "games/cricket/DisplayCricket.h"
 #include "games/cricket/SetupFormCricket.h"
 #include "platform/Kit.h"
-#include "shell/GameRegistry.h"
-#include "shell/GameSelect.h"
-#include "shell/Startup.h"
 #include "support/GameProgramTest.h"
 
 namespace cricket_test {
 
-class CricketProgram : public testenv::GameProgramTest {
+class CricketProgram : public testenv::OneGameTest<frmDisplayCricket, frmGamesCricket> {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        startProgram("COMP3\r\nCOMP5\r\nAlice\r\nBob\r\nCarol\r\nDave\r\n");
-        RegisterGame<frmDisplayCricket, frmGamesCricket>(1);
-        kit::Forms::get<frmGameSelect>();
-        G.RemoveDartsDelay = 3;
-        G.CompShotDelay = 1;
-        ChooseGame(1);
-        ASSERT_NE(kit::Forms::find<frmGamesCricket>(), nullptr);
+        startAtSetUp(1, "COMP3\r\nCOMP5\r\nAlice\r\nBob\r\nCarol\r\nDave\r\n", 1);
     }
-
-    static frmGamesCricket& setup() { return *kit::Forms::find<frmGamesCricket>(); }
-    static frmDisplayCricket* board() { return kit::Forms::find<frmDisplayCricket>(); }
 
     // The operator's choices: game type, players and names, options by check-box name.
     static void choose(const QString& type, const QStringList& names,

@@ -19,7 +19,6 @@ namespace {
 
 class CricketGame : public CricketProgram {
 protected:
-    frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
     QString winnerLine() { return gameOver()->label(QStringLiteral("labPlayer")).caption(); }
 };
 

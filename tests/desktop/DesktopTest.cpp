@@ -7,8 +7,6 @@
 // Nothing here waits a fixed time for a window manager: each step waits for the state it
 // needs (a window mapped and framed, a request received, the focus moved).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -19,13 +17,13 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "RealProgram.h"
 #include "XServer.h"
 #include "app/ProgramForms.h"
 #include "core/GameState.h"
@@ -41,7 +39,6 @@
 #include "shell/OptionsHub.h"
 #include "shell/TimeDelayForm.h"
 #include "support/BoardRobot.h"
-#include "support/ChildProcess.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
 #include "support/TestEnv.h"
@@ -808,39 +805,22 @@ TEST_F(OnBareServer, QuickAddPlayerClicksNeverEndTheProgram) {
 // The same with the program itself, as a kiosk runs it: its own process on a bare server,
 // clicked and typed at only through the X server.
 TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
-    QTemporaryDir dir;
-    testenv::copyAssets(dir.path());
-    const QString program = dir.path() + QStringLiteral("/dartboard");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DARTS_PROGRAM), program));
-    QFile names(dir.path() + QStringLiteral("/game/names.txt"));
-    ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    names.write("Ann\r\nBob\r\n");
-    names.close();
-    const std::vector<QByteArray> env = {"DISPLAY=" + qgetenv("DISPLAY"), "QT_QPA_PLATFORM=xcb",
-                                         "HOME=" + QFile::encodeName(dir.path()),
-                                         "PULSE_SERVER=unix:/dev/null/no-sound-server",
-                                         "PATH=" + qgetenv("PATH")};
-    const pid_t pid = testenv::spawnChild({QFile::encodeName(program)}, &env, -1, -1);
-    auto running = [pid] { return waitpid(pid, nullptr, WNOHANG) == 0; };
-    desktop::XClient x;
+    desktop::ProgramWindows windows;
+    desktop::RealProgram program;
+    ASSERT_TRUE(program.ready());
+    ASSERT_TRUE(program.write(QStringLiteral("game/names.txt"), "Ann\r\nBob\r\n"));
+    ASSERT_TRUE(program.start());
     auto waitFor = [&](const QString& title) {
-        QElapsedTimer t;
-        t.start();
-        QRect r;
-        while ((r = x.shownWindow(title)).isNull() && running() && t.elapsed() < 10000)
-            usleep(5000);
-        return r;
+        windows.waitUntil([&] { return windows.shown(title) || !program.running(); }, 10000);
+        return windows.place(title);
     };
     // A program that ends as the box closes is caught here or by the next wait for a window.
     auto gone = [&](const QString& title) {
-        QElapsedTimer t;
-        t.start();
-        while (!x.shownWindow(title).isNull() && running() && t.elapsed() < 10000) usleep(5000);
-        return running();
+        windows.waitUntil([&] { return !windows.shown(title); }, 10000);
+        return program.running();
     };
     auto click = [](const QRect& window, int x, int y) {
-        xdotool({QStringLiteral("mousemove"), QString::number(window.x() + x),
-                 QString::number(window.y() + y), QStringLiteral("click"), QStringLiteral("1")});
+        desktop::click(window.topLeft() + QPoint(x, y));
     };
     // The centres of the game menu's buttons and of the set-up forms' ADD PLAYER and
     // RETURN, in pixels within their windows.
@@ -866,8 +846,8 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
         }
         click(setup, 171, setup.height() - 46);  // RETURN
     }
-    EXPECT_TRUE(running());
-    testenv::endChild(pid);
+    EXPECT_TRUE(program.running());
+    QFile names(program.path(QStringLiteral("game/names.txt")));
     names.open(QIODevice::ReadOnly);
     EXPECT_EQ(names.readAll().count("Guest"), 6);
 }

@@ -10,30 +10,17 @@
 #include "games/football/OptionsFootball.h"
 #include "games/football/StateFootball.h"
 #include "platform/Kit.h"
-#include "shell/GameRegistry.h"
-#include "shell/GameSelect.h"
-#include "shell/Startup.h"
-#include "support/CoreTest.h"
+#include "support/GameProgramTest.h"
 
 namespace football_test {
 
-class FootballProgram : public testenv::CoreTest {
+class FootballProgram : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ClearRegistrations();
-        SetStartupObserver({});
-        kit::setTodayHandler([] { return QStringLiteral("6/3/2026"); });
-        writeBytes(QStringLiteral("game/names.txt"), "COMP3\r\nAlice\r\nBob\r\nCarol\r\nDave\r\n");
-        kit::Forms::get<frmGameSelect>();
-        G.RemoveDartsDelay = 3;
-        G.CompShotDelay = 1;
+        startAtGameSelection("COMP3\r\nAlice\r\nBob\r\nCarol\r\nDave\r\n", 1, [] {});
         ChooseGame(kFootball);
         G.DisplayForm = kit::formType<frmDisplayFB>();
-    }
-    void TearDown() override {
-        ClearRegistrations();
-        CoreTest::TearDown();
     }
 
     // A game as Play starts it, with these names in seats 1..n.
@@ -46,12 +33,6 @@ protected:
     static frmDisplayFB& board() { return *kit::Forms::find<frmDisplayFB>(); }
     static QString caption(const char* name, int index = -1) {
         return board().label(QString::fromLatin1(name), index).caption();
-    }
-
-    StatsTable statsOf(const QString& name) {
-        StatsTable t{};
-        EXPECT_TRUE(ReadStatsFile(StatsFile(name, G.StatsSeason), &t)) << name.toStdString();
-        return t;
     }
 };
 

@@ -53,7 +53,6 @@ protected:
         EXPECT_TRUE(setup().visible());
     }
     static frmGamesFB& setup() { return *kit::Forms::find<frmGamesFB>(); }
-    static frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
 
     // The operator's choices on the set-up form.
     static void choose(const QStringList& names, const char* field, bool timeMode,

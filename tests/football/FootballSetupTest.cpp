@@ -2,6 +2,8 @@
 // the swap of sides, and what Play saves and starts.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include "FootballFixture.h"
 #include "core/SettingsFiles.h"
 #include "games/football/SetupFormFootball.h"
@@ -95,6 +97,33 @@ TEST_F(FootballSetup, TypedCountIsCorrectedAndOptionsFollowTheirBoxes) {
     EXPECT_TRUE(f.comboBox(QStringLiteral("cmbBlitz")).visible());
     f.checkBox(QStringLiteral("chkBlitz")).setValue(0);
     EXPECT_FALSE(f.label(QStringLiteral("labpts")).visible());
+}
+
+// The player's clicks on the option buttons: the possession pair stands straight on the
+// form, the conversion pair in a frame of its own.
+TEST_F(FootballSetup, AClickOnTheChosenOptionKeepsItAndEachPairKeepsOneChoice) {
+    frmGamesFB& f = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    const struct {
+        const char* clicked;
+        bool timeMode, convertByBull;
+    } steps[] = {
+        {"optPoss", false, true},  {"optConBull", false, true},   {"optTime", true, true},
+        {"optTime", true, true},   {"optConTriple", true, false}, {"optConTriple", true, false},
+        {"optPoss", false, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.clicked);
+        QWidget* w = f.optionButton(QString::fromLatin1(s.clicked)).widget();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        const FootballChoices c = f.choices();
+        EXPECT_EQ(c.timeMode, s.timeMode);
+        EXPECT_EQ(c.possessionMode, !s.timeMode);
+        EXPECT_EQ(c.convertByBull, s.convertByBull);
+        EXPECT_EQ(c.convertByTriple, !s.convertByBull);
+        EXPECT_EQ(f.comboBox(QStringLiteral("cmbTime")).visible(), s.timeMode);
+        EXPECT_EQ(f.comboBox(QStringLiteral("cmbPoss")).visible(), !s.timeMode);
+    }
 }
 
 TEST_F(FootballSetup, PlayRefusingATypedCountShowsTheCountInForceAgain) {

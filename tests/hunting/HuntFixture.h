@@ -9,9 +9,6 @@
 #include "games/hunting/DisplayHunt.h"
 #include "games/hunting/SetupFormHunt.h"
 #include "platform/Kit.h"
-#include "shell/GameRegistry.h"
-#include "shell/GameSelect.h"
-#include "shell/Startup.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 
@@ -30,22 +27,12 @@ inline int trebleKey(int n) {
     return testenv::key::treble(n);
 }
 
-class HuntProgram : public testenv::GameProgramTest {
+class HuntProgram : public testenv::OneGameTest<frmDisplayHunt, frmGamesHunt> {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        startProgram("COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n");
-        RegisterGame<frmDisplayHunt, frmGamesHunt>(2);
-        kit::Forms::get<frmGameSelect>();
-        G.RemoveDartsDelay = 3;
-        G.CompShotDelay = 1;
-        G.CompShowHitMap = false;
-        ChooseGame(2);
-        ASSERT_NE(kit::Forms::find<frmGamesHunt>(), nullptr);
+        startAtSetUp(2, "COMP5\r\nDEER3\r\nAlice\r\nBob\r\nCarol\r\n", 1);
     }
-
-    static frmGamesHunt& setup() { return *kit::Forms::find<frmGamesHunt>(); }
-    static frmDisplayHunt* board() { return kit::Forms::find<frmDisplayHunt>(); }
 
     // The operator's choices: names, field, kills and options by check-box name.
     static void choose(const QStringList& names, const QString& field = QStringLiteral("200"),

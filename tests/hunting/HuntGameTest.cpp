@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
-#include <QPaintEvent>
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -13,6 +13,7 @@
 #include "HuntFixture.h"
 #include "core/Dialogs.h"
 #include "core/PlayerKinds.h"
+#include "core/PromptForms.h"
 #include "games/hunting/PicturesHunt.h"
 #include "games/hunting/RulesHunting.h"
 #include "shell/GameOver.h"
@@ -25,7 +26,6 @@ namespace {
 
 class HuntGame : public HuntProgram {
 protected:
-    frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
     QString winnerLine() { return gameOver()->label(QStringLiteral("labPlayer")).caption(); }
     bool shown(const char* control, int index = -1) {
         return board() && board()->control(QString::fromLatin1(control), index).visible();
@@ -181,19 +181,24 @@ TEST_F(HuntGame, AHunterAComputerAndADeerPlayToTheGameOver) {
         << "every key Alice pressed was a dart";
 }
 
-// What of the scoreboard is painted during each deer's turn, in the window's coordinates.
+// What of the scoreboard is painted during each deer's turn, in the window's coordinates:
+// in all, and before its first dart with the remove-darts panel already hidden.
 class DeerTurnPaints : public QObject {
 public:
     explicit DeerTurnPaints(QWidget* window) : window_(window) {
         window->installEventFilter(this);
         for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
     }
-    std::map<int, QRegion> painted;  // by deer player
+    std::map<int, QRegion> painted, beforeFirstDart;  // by deer player
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint && IsDeerPlayer(G.CurrentPlayer)) {
             auto* w = static_cast<QWidget*>(watched);
-            painted[G.CurrentPlayer] +=
+            const QRegion region =
                 static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(window_, QPoint()));
+            painted[G.CurrentPlayer] += region;
+            const frmRemove* panel = kit::Forms::find<frmRemove>();
+            if (G.DartNumber == 0 && !(panel && panel->visible()))
+                beforeFirstDart[G.CurrentPlayer] += region;
         }
         return false;
     }
@@ -203,8 +208,8 @@ private:
 };
 
 // Deer throw without a pause, so no pass of the event loop paints what a window uncovered
-// (the last human's remove-darts panel) or what a dart changed: each deer dart paints the
-// whole board.
+// (the last human's remove-darts panel) or what a dart changed: a deer's turn paints the
+// whole board, the panel hidden, before its first dart, and again after each dart.
 TEST_F(HuntGame, EveryDeerTurnPaintsTheWholeBoard) {
     choose({QStringLiteral("Alice"), QStringLiteral("DEER1"), QStringLiteral("DEER2"),
             QStringLiteral("DEER3"), QStringLiteral("DEER4"), QStringLiteral("DEER5")});
@@ -223,8 +228,11 @@ TEST_F(HuntGame, EveryDeerTurnPaintsTheWholeBoard) {
     ASSERT_EQ(prompts, 4);
     ASSERT_TRUE(paints);
     const QRect whole = board()->window()->rect();
-    for (int p = 2; p <= 6; ++p)
+    for (int p = 2; p <= 6; ++p) {
         EXPECT_TRUE(QRegion(whole).subtracted(paints->painted[p]).isEmpty()) << "deer " << p;
+        EXPECT_TRUE(QRegion(whole).subtracted(paints->beforeFirstDart[p]).isEmpty())
+            << "deer " << p;
+    }
 }
 
 TEST_F(HuntGame, LeftAfterAComputersTurnTakesBackToTheLastHumanDart) {

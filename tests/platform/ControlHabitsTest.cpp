@@ -66,11 +66,38 @@ TEST_F(ControlHabits, OptionButtonsSetFromCodeClickAndExcludeOnlyWithinTheirCont
     EXPECT_TRUE(optB.value());
     EXPECT_EQ(clicks, (std::vector<QString>{"optA", "optC", "optB", "optD"}));
 
+    // A player's clicks: on the chosen option nothing changes and nothing is raised, in a
+    // frame or straight on the form beside a frame with a chosen option of its own; on
+    // another option it is chosen, the rest of its container cleared, and its handler runs.
+    ASSERT_TRUE(testenv::showActive(f));
+    const struct {
+        kit::OptionButton* clicked;
+        const char* raised;  // "" for none
+        bool a, b, c, d;     // the values after the click
+    } userClicks[] = {
+        {&optB, "", false, true, false, true},     {&optD, "", false, true, false, true},
+        {&optA, "optA", true, false, false, true}, {&optC, "optC", true, false, true, false},
+        {&optA, "", true, false, true, false},
+    };
+    for (const auto& u : userClicks) {
+        SCOPED_TRACE(u.clicked->name().toStdString());
+        clicks.clear();
+        QWidget* w = u.clicked->widget();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        EXPECT_EQ(clicks, *u.raised ? std::vector<QString>{u.raised} : std::vector<QString>{});
+        EXPECT_EQ(optA.value(), u.a);
+        EXPECT_EQ(optB.value(), u.b);
+        EXPECT_EQ(optC.value(), u.c);
+        EXPECT_EQ(optD.value(), u.d);
+    }
+
     // Clearing the chosen option from code leaves none chosen and raises nothing.
-    optD.setValue(false);
+    clicks.clear();
+    optC.setValue(false);
     EXPECT_FALSE(optC.value());
     EXPECT_FALSE(optD.value());
-    EXPECT_EQ(clicks.size(), 4u);
+    EXPECT_TRUE(optA.value());
+    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ControlHabits, ComboTextSetFromCodeRaisesNoClickButListIndexDoes) {

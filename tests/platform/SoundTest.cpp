@@ -1,9 +1,11 @@
 // Sound effects: lengths from WAV headers, and what synchronous and asynchronous play cost.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
+#include <mutex>
 
 #include "platform/Clock.h"
 #include "platform/Sound.h"
@@ -31,8 +33,8 @@ QByteArray makeRawWav(quint32 rate, quint16 channels, quint16 bits, quint32 byte
 
 // A silent 16-bit PCM WAV of `seconds`, optionally with a chunk before the data.
 QByteArray makeWav(double seconds, int rate = 8000, int channels = 1, bool extraChunk = false) {
-    return makeRawWav(quint32(rate), quint16(channels), 16,
-                      quint32(seconds * rate * channels * 2), extraChunk);
+    return makeRawWav(quint32(rate), quint16(channels), 16, quint32(seconds * rate * channels * 2),
+                      extraChunk);
 }
 
 class Sound : public testenv::ProgramTest {
@@ -61,7 +63,7 @@ TEST_F(Sound, TheLengthOfAWavComesFromItsHeader) {
 }
 
 TEST_F(Sound, AClipInMemoryHoldsTheSamplesOfItsFile) {
-    const auto stereo = kit::readWavClip(wav("stereo.wav", makeWav(2.0, 22050, 2, true)));
+    const auto stereo = kit::readWavClip(wav("stereo.wav", makeWav(2.0, 22050, 2, true)), 10.0);
     ASSERT_TRUE(stereo);
     EXPECT_EQ(stereo->format.sampleRate(), 22050);
     EXPECT_EQ(stereo->format.channelCount(), 2);
@@ -69,63 +71,142 @@ TEST_F(Sound, AClipInMemoryHoldsTheSamplesOfItsFile) {
     EXPECT_EQ(stereo->pcm.size(), 2 * 22050 * 4);
     EXPECT_DOUBLE_EQ(stereo->seconds(), 2.0);
     // A data chunk of a part frame at its end plays whole frames only.
-    const auto cut = kit::readWavClip(wav("cut.wav", makeRawWav(8000, 1, 16, 8001)));
+    const auto cut = kit::readWavClip(wav("cut.wav", makeRawWav(8000, 1, 16, 8001)), 10.0);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->pcm.size(), 8000);
-    QByteArray compressed = makeWav(0.5);
-    compressed[20] = 2;  // not PCM
-    EXPECT_FALSE(kit::readWavClip(wav("adpcm.wav", compressed)));
-    EXPECT_FALSE(kit::readWavClip(wav("text.wav", "not a sound at all")));
-    EXPECT_FALSE(kit::readWavClip(file("sounds-test/missing.wav")));
+    QString why;
+    EXPECT_FALSE(kit::readWavClip(file("sounds-test/missing.wav"), 10.0, &why));
+    EXPECT_EQ(why, QStringLiteral("it cannot be read"));
+}
+
+// A sound longer than the longest hold plays its beginning, and only that much of it is
+// read into memory.
+TEST_F(Sound, ALongFileIsReadOnlyAsFarAsItCanPlay) {
+    const QString ages = wav("ages.wav", makeWav(30.0, 22050, 2));
+    const auto clip = kit::readWavClip(ages, 10.0);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->pcm.size(), 10 * 22050 * 4);
+    EXPECT_DOUBLE_EQ(clip->seconds(), 10.0);
+    // A bound that ends within a frame keeps whole frames.
+    EXPECT_EQ(kit::readWavClip(ages, 0.1 + 1.0 / 22050 / 2)->pcm.size(), 2205 * 4);
+    EXPECT_DOUBLE_EQ(kit::wavDuration(ages), 30.0);  // its header still tells its length
 }
 
 // A header that claims what its file cannot be (a tiny file that lasts a minute, a sound
-// of no channels) is refused like a missing file: the sound plays nothing and holds the
-// program for no time.
-TEST_F(Sound, AWavWithAnAbsurdHeaderIsRefused) {
+// of no channels) is refused like a missing file, with its reason: the sound plays nothing
+// and holds the program for no time.
+TEST_F(Sound, AWavThatCannotBePlayedIsRefusedWithItsReason) {
+    QByteArray compressed = makeWav(0.5);
+    compressed[20] = 2;
+    QByteArray noFormat = makeWav(0.5);
+    noFormat.replace(12, 4, "junk");
+    QByteArray noData = makeWav(0.5);
+    noData.replace(36, 4, "junk");
     struct Case {
         const char* what;
         QByteArray bytes;
-        bool refused;
+        const char* refusal;  // null: it plays
     };
     const Case cases[] = {
-        {"8-bit mono at 1 Hz, 20 data bytes: 20 s", makeRawWav(1, 1, 8, 20), true},
-        {"a rate just under 4 000 Hz", makeRawWav(3999, 1, 16, 800), true},
-        {"the lowest rate, 4 000 Hz", makeRawWav(4000, 1, 16, 800), false},
-        {"the highest rate, 192 000 Hz", makeRawWav(192000, 2, 16, 800), false},
-        {"a rate just over 192 000 Hz", makeRawWav(192001, 2, 16, 800), true},
-        {"a rate past 2^31", makeRawWav(0x80000000u, 1, 16, 800), true},
-        {"no channels", makeRawWav(22050, 0, 16, 800), true},
-        {"a data size one byte past the end", makeRawWav(22050, 1, 16, 800, false, 1), true},
-        {"a data size of 4 GB", makeRawWav(22050, 1, 16, 800, false, 0xFFFFFFFFu - 800), true},
-        {"a data size that ends the file", makeRawWav(22050, 1, 16, 800, true), false},
+        {"text", "not a sound at all", "not a WAV file"},
+        {"no format chunk", noFormat, "no format chunk"},
+        {"compressed samples", compressed, "not plain PCM (format 2)"},
+        {"24 bits a sample", makeRawWav(22050, 1, 24, 810), "24 bits a sample"},
+        {"8 bits a sample", makeRawWav(22050, 1, 8, 800), nullptr},
+        {"32 bits a sample", makeRawWav(22050, 1, 32, 800), nullptr},
+        {"no channels", makeRawWav(22050, 0, 16, 800), "no channels"},
+        {"8-bit mono at 1 Hz, 20 data bytes: 20 s", makeRawWav(1, 1, 8, 20), "of 1 Hz"},
+        {"a rate just under 4 000 Hz", makeRawWav(3999, 1, 16, 800), "of 3999 Hz"},
+        {"the lowest rate, 4 000 Hz", makeRawWav(4000, 1, 16, 800), nullptr},
+        {"the highest rate, 192 000 Hz", makeRawWav(192000, 2, 16, 800), nullptr},
+        {"a rate just over 192 000 Hz", makeRawWav(192001, 2, 16, 800), "of 192001 Hz"},
+        {"a rate past 2^31", makeRawWav(0x80000000u, 1, 16, 800), "of 2147483648 Hz"},
+        {"no data chunk", noData, "no data chunk"},
+        {"a data size one byte past the end", makeRawWav(22050, 1, 16, 800, false, 1),
+         "claims 801 bytes"},
+        {"a data size of 4 GB", makeRawWav(22050, 1, 16, 800, false, 0xFFFFFFFFu - 800),
+         "claims 4294967295 bytes"},
+        {"a data size that ends the file", makeRawWav(22050, 1, 16, 800, true), nullptr},
     };
     kit::QtSoundPlayer player;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = wav("claims.wav", c.bytes);
-        EXPECT_EQ(kit::readWavClip(path) == nullptr, c.refused);
-        EXPECT_EQ(kit::wavDuration(path) == 0.0, c.refused);
-        if (c.refused) {
-            EXPECT_LT(msToPlay(player, path, true), 50.0);
-            player.preload(file("sounds-test"));  // nor is it read at start-up
-            EXPECT_LT(msToPlay(player, path, true), 50.0);
-        }
+        const QString path = wav(QStringLiteral("%1.wav").arg(c.what), c.bytes);
+        QString why;
+        const auto clip = kit::readWavClip(path, 10.0, &why);
+        EXPECT_EQ(clip == nullptr, c.refusal != nullptr);
+        EXPECT_EQ(kit::wavDuration(path) == 0.0, c.refusal != nullptr);
+        if (!c.refusal) continue;
+        EXPECT_TRUE(why.contains(QLatin1String(c.refusal))) << why.toStdString();
+        player.preload({path});
+        EXPECT_LT(msToPlay(player, path, true), 50.0);
     }
 }
 
-// However long a sound, a synchronous one holds the program for ten seconds at most.
-TEST_F(Sound, ASynchronousHoldEndsAfterTenSeconds) {
-    const QString ages = wav("ages.wav", makeRawWav(4000, 1, 8, 4000 * 30));  // 30 s
-    EXPECT_DOUBLE_EQ(kit::wavDuration(ages), 30.0);
-    kit::QtSoundPlayer player;
-    sounds().holdSynchronous = true;
-    for (kit::SoundPlayer* p : {static_cast<kit::SoundPlayer*>(&player),
-                                static_cast<kit::SoundPlayer*>(&sounds())}) {
-        const double ms = msToPlay(*p, ages, true);  // 10 s are 100 ms at the time scale
-        EXPECT_GE(ms, 99.0);
-        EXPECT_LT(ms, 250.0);
+// A refused file is named on the error output with its reason: once, however often it is
+// asked for. A good file, or one that is not there, says nothing.
+TEST_F(Sound, ARefusedFileIsNamedOnceWithItsReason) {
+    // The audio thread may speak up meanwhile about the missing sound server.
+    static std::mutex mutex;
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (text.startsWith(QLatin1String("Sound file"))) lines << text;
+        });
+    const QString bad = wav("bad.wav", makeRawWav(22050, 0, 16, 800));
+    const QString worse = wav("worse.wav", "not a sound at all");
+    const QString good = wav("good.wav", makeWav(0.01));
+    const QString gone = file("sounds-test/gone.wav");
+    {
+        kit::QtSoundPlayer player;
+        player.preload({bad, good, gone});
+        for (int i = 0; i < 3; ++i)
+            for (const QString& path : {bad, worse, good, gone}) player.play(path, false);
     }
+    qInstallMessageHandler(before);
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Sound file not played: ") + bad +
+                                      QStringLiteral(": it has no channels"),
+                                  QStringLiteral("Sound file not played: ") + worse +
+                                      QStringLiteral(": it is not a WAV file")}));
+}
+
+// A synchronous sound holds the program for its file's length within the bound it is
+// given, and never over ten seconds; no more of a file plays than that either. The
+// recording player stands for the real one in every other test, so it holds alike.
+TEST_F(Sound, ASynchronousHoldIsTheFilesLengthWithinItsBoundAndTenSeconds) {
+    const QString ages = wav("ages.wav", makeRawWav(4000, 1, 8, 4000 * 30));  // 30 s
+    const QString four = wav("four.wav", makeRawWav(4000, 1, 8, 4000 * 4));
+    struct Case {
+        const QString& path;
+        double bound, held;
+    };
+    const Case cases[] = {{ages, 10.0, 10.0}, {ages, 20.0, 10.0}, {ages, 2.5, 2.5},
+                          {ages, 0.0, 0.0},   {ages, -1.0, 0.0},  {four, 20.0, 4.0}};
+    kit::QtSoundPlayer player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 within %2 s").arg(c.path).arg(c.bound).toStdString());
+        EXPECT_EQ(sounds().playWithin(c.path, true, c.bound), c.held);
+        EXPECT_EQ(sounds().played.back().held, c.held);
+        QElapsedTimer t;
+        t.start();
+        const double held = player.playWithin(c.path, true, c.bound);
+        const double ms = t.nsecsElapsed() / 1e6;
+        EXPECT_GE(held, c.held);
+        EXPECT_LT(held, c.held + 4.0);  // 40 ms of a busy machine at the time scale
+        EXPECT_GE(ms, c.held * 10 - 1);
+        player.stop();
+    }
+    // Played on its own, a sound has the whole ten seconds.
+    EXPECT_GE(msToPlay(player, ages, true), 99.0);
+    sounds().holdSynchronous = true;
+    EXPECT_GE(msToPlay(sounds(), ages, true), 99.0);
+    EXPECT_EQ(sounds().played.back().held, 10.0);
+    // Asynchronous play holds nothing, whatever its bound.
+    EXPECT_EQ(sounds().playWithin(four, false, 10.0), 0.0);
+    EXPECT_LT(player.playWithin(four, false, 10.0), 5.0);
 }
 
 TEST_F(Sound, TheRecordingPlayerKeepsWhatWasPlayedAndHow) {
@@ -176,12 +257,16 @@ TEST_F(Sound, WithNoServerASynchronousSoundStillHoldsForItsLength) {
     }
 }
 
-// Every sound of the program folder is read at start-up, which must stay quick.
-TEST_F(Sound, ReadingEverySoundAtStartUpIsQuick) {
+// The sounds are read at start-up, which must stay quick.
+TEST_F(Sound, ReadingTheSoundsAtStartUpIsQuick) {
+    QStringList paths;
+    for (const QString& name : QDir(file("sounds")).entryList({QStringLiteral("*.wav")}))
+        paths << file("sounds/" + name);
+    ASSERT_GT(paths.size(), 40);
     QElapsedTimer t;
     t.start();
     kit::QtSoundPlayer player;
-    player.preload(file("sounds"));
+    player.preload(paths);
     EXPECT_LT(t.elapsed(), 300);
 }
 

@@ -15,11 +15,7 @@
 #include "games/practice/PracticeState.h"
 #include "games/practice/SetupFormPractice.h"
 #include "platform/Kit.h"
-#include "shell/GameOver.h"
-#include "shell/GameRegistry.h"
-#include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
-#include "shell/Startup.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
@@ -53,24 +49,13 @@ inline void save(kit::Form& form, const QString& name) {
     testenv::saveScreenshot("PRACTICE_SCREENSHOTS", form, name);
 }
 
-class PracticeGame : public testenv::GameProgramTest {
+class PracticeGame : public testenv::OneGameTest<frmDisplayPR, frmGamesPR> {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         resetPracticeState();
-        startProgram("COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
-        RegisterGame<frmDisplayPR, frmGamesPR>(6);
-        kit::Forms::get<frmGameSelect>();
-        G.RemoveDartsDelay = 3;
-        G.CompShotDelay = 0;
-        G.CompShowHitMap = false;
-        ChooseGame(6);
-        ASSERT_NE(kit::Forms::find<frmGamesPR>(), nullptr);
+        startAtSetUp(6, "COMP2\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n", 0);
     }
-
-    static frmGamesPR& setup() { return *kit::Forms::find<frmGamesPR>(); }
-    static frmDisplayPR* board() { return kit::Forms::find<frmDisplayPR>(); }
-    static frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
 
     static void choose(const QString& drill, const QStringList& names, bool doubleBull = false) {
         frmGamesPR& f = setup();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,7 +14,9 @@
 
 #include "RealServer.h"
 #include "Tones.h"
+#include "core/Sounds.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Sound.h"
 
 namespace soundserver {
@@ -61,7 +64,7 @@ protected:
             paths.push_back(dir_.path() + QStringLiteral("/tone%1.wav").arg(t.hz));
             writeToneWav(t, paths.back());
         }
-        player_->preload(dir_.path());
+        player_->preload(QStringList(paths.begin(), paths.end()));
         return paths;
     }
 
@@ -212,6 +215,39 @@ TEST_F(RealSoundServer, QuickReplaysOfASoundAreEachHeard) {
     }
     // The window before the last start still holds the one before it.
     expectHeard(rec, tone, calls.back(), "replayed, the last", onsets.back());
+}
+
+// However many files a sound effect plays, it holds the program ten seconds at most, in
+// real time: three hits of a 4 s file hold 4 + 4 + 2 s, and the third hit plays on.
+TEST_F(RealSoundServer, ASoundEffectHoldsTheProgramTenSecondsAtMost) {
+    const Tone hit{1000, 4.0};
+    QDir().mkpath(dir_.path() + QStringLiteral("/sounds"));
+    writeToneWav(hit, dir_.path() + QStringLiteral("/sounds/hit.wav"));
+    kit::ProgramFolder::set(dir_.path());
+    MonitorRecording rec;
+    ASSERT_TRUE(rec.flowing());
+    player_.reset();
+    kit::setSoundPlayer(std::make_unique<kit::QtSoundPlayer>());
+    LoadSoundFiles();
+
+    const Clock::time_point asked = Clock::now();
+    PlaySoundEffect(QStringLiteral("ThreeHits"));
+    const double held = msBetween(asked, Clock::now());
+    rec.finish();
+    kit::setSoundPlayer(nullptr);
+
+    std::printf("[ measured ] three 4 s hits held the program %7.1f ms\n", held);
+    EXPECT_GE(held, 10000.0);
+    EXPECT_LE(held, 10200.0);
+    const std::vector<double> onsets = onsetsOf(rec.samples, hit.hz);
+    ASSERT_EQ(onsets.size(), 3u) << "every hit starts from its beginning";
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        const double at = msBetween(asked, rec.timeOf(onsets[i]));
+        std::printf("[ measured ] hit %zu heard from %7.1f ms\n", i + 1, at);
+        // Each after the one before has ended, all within the hold.
+        EXPECT_GE(at, 4000.0 * double(i) - kRenderAheadMs - 5.0) << "hit " << i + 1;
+        EXPECT_LT(at, held) << "hit " << i + 1;
+    }
 }
 
 TEST_F(RealSoundServer, WhenTheServerGoesAwayNothingFailsAndAHoldKeepsItsLength) {

@@ -367,6 +367,30 @@ TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnT
         testenv::saveScreenshot("STATS_SCREENSHOTS", f, QStringLiteral("season_folded"));
 
         PointerOnScreen pointer(f);
+        // From the form's ground, a move over any band of the folded frame unfolds it:
+        // its title line, its margins, and each row of boxes, over a box or between two.
+        const QPoint offFrame(frame.widget()->width() + 40, 20);
+        const int boxHeight = archive.widget()->height();
+        std::vector<std::pair<QString, QPoint>> spots = {
+            {QStringLiteral("title line"), QPoint(frame.widget()->width() / 3, 2)},
+            {QStringLiteral("left margin"), QPoint(3, 40)},
+            {QStringLiteral("right margin"), QPoint(frame.widget()->width() - 3, 40)},
+            {QStringLiteral("bottom margin"), QPoint(3, frame.toPixels(1695) - 2)}};
+        for (int row = 0; row < 4; ++row) {
+            const QWidget* box = f.checkBox(QStringLiteral("chkSeason"), 3 * row).widget();
+            const QPoint inFrame = box->mapTo(frame.widget(), QPoint(0, boxHeight / 2));
+            spots.push_back({QStringLiteral("row %1, a box").arg(row), inFrame + QPoint(20, 0)});
+            spots.push_back({QStringLiteral("row %1, between boxes").arg(row),
+                             inFrame + QPoint(box->width() + 3, 0)});
+        }
+        for (const auto& [what, at] : spots) {
+            SCOPED_TRACE(what.toStdString());
+            pointer.moveTo(frame, offFrame);
+            ASSERT_EQ(frame.height(), 1695);
+            pointer.moveTo(frame, at);
+            EXPECT_EQ(frame.height(), k.unfolded);
+        }
+        pointer.moveTo(frame, offFrame);
         pointer.moveTo(frame, QPoint(3, 40));  // the frame's own ground, left of the boxes
         EXPECT_EQ(frame.height(), k.unfolded);
         EXPECT_FALSE(f.frame(QStringLiteral("fraArrow")).visible());
@@ -398,6 +422,31 @@ TEST_F(StatisticsScreen, TheSeasonFrameUnfoldsWhileThePointerIsOverItAndFoldsOnT
         kit::Wait::pumpPending();
         QDir(file(QStringLiteral("stats"))).removeRecursively();
     }
+}
+
+// "Season Starts:" is a second caption on the season frame's top edge: its letters on the
+// line of the frame's own caption, and no piece of the edge between it and the month plate.
+TEST_F(StatisticsScreen, SeasonStartsStandsOnTheSeasonFramesTopEdge) {
+    roster({"Ann"});
+    frmStatistics& f = open();
+    const kit::Frame& frame = f.frame(QStringLiteral("fraSeason"));
+    const QWidget* starts = f.label(QStringLiteral("labSeason")).widget();
+    const QWidget* plate = f.label(QStringLiteral("labMonth")).widget();
+    ASSERT_EQ(starts->parentWidget(), frame.widget());
+    const QImage shot = frame.widget()->grab().toImage();
+    // The first row of a rectangle with white ink in it.
+    auto inkTop = [&shot](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(shot.pixel(x, y)) > 200) return y;
+        return -1;
+    };
+    const QRect title = frame.captionRect();
+    EXPECT_GE(inkTop(title), 0);
+    EXPECT_EQ(inkTop(starts->geometry()), inkTop(title));
+    EXPECT_EQ(starts->geometry().top(), title.top());
+    EXPECT_EQ(starts->geometry().height(), title.height());
+    EXPECT_EQ(starts->geometry().right() + 1, plate->geometry().left());
 }
 
 TEST_F(StatisticsScreen, ADamagedFileIsNamedOnTheScreenAndCountsForNobody) {

@@ -8,15 +8,11 @@
 #include "core/GameState.h"
 #include "core/Statistics.h"
 #include "games/bermuda/DisplayBermuda.h"
-#include "games/clock/DisplayClock.h"
 #include "games/bermuda/SetupFormBermuda.h"
+#include "games/clock/DisplayClock.h"
 #include "games/clock/SetupFormClock.h"
 #include "platform/Kit.h"
-#include "shell/GameOver.h"
-#include "shell/GameRegistry.h"
-#include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
-#include "shell/Startup.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 
@@ -35,16 +31,12 @@ class PartyGameTest : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        startProgram("COMP3\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n");
-        RegisterGame<frmDisplayBT, frmGamesBT>(5);
-        RegisterForm<frmClockGames>();
-        RegisterForm<frmDisplayClock>();
-        kit::Forms::get<frmGameSelect>();
-        G.RemoveDartsDelay = 3;
-        G.CompShotDelay = 0;
-        G.CompShowHitMap = false;
+        startAtGameSelection("COMP3\r\nCOMP5\r\nCOMP9\r\nAlice\r\nBob\r\nCarol\r\n", 0, [] {
+            RegisterGame<frmDisplayBT, frmGamesBT>(5);
+            RegisterForm<frmClockGames>();
+            RegisterForm<frmDisplayClock>();
+        });
     }
-    static frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
 
     // Picks `names.size()` players in a family set-up form and names them.
     static void choosePlayers(SetupFamilyForm& f, const QStringList& names) {

@@ -38,19 +38,26 @@ void TestBoard::repeat(int virtualKey, quint64 stamp) {
 }
 
 namespace {
-void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window) {
+void queueKey(QEvent::Type type, int virtualKey, quint64 stampMs, QWindow* window, quint32 scan,
+              bool autoRepeat = false) {
     const auto k = kit::fromVirtualKey(virtualKey);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window ? window : QGuiApplication::focusWindow(), ulong(stampMs), type, k.key, k.modifiers);
+    QWindowSystemInterface::handleExtendedKeyEvent(window ? window : QGuiApplication::focusWindow(),
+                                                   ulong(stampMs), type, k.key, k.modifiers, scan,
+                                                   0, 0, QString(), autoRepeat);
 }
 }  // namespace
 
-void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window) {
-    queueKey(QEvent::KeyPress, virtualKey, stampMs, window);
+void TestBoard::queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window, quint32 scanCode) {
+    queueKey(QEvent::KeyPress, virtualKey, stampMs, window, scanCode);
 }
 
-void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window) {
-    queueKey(QEvent::KeyRelease, virtualKey, stampMs, window);
+void TestBoard::queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window, quint32 scanCode) {
+    queueKey(QEvent::KeyRelease, virtualKey, stampMs, window, scanCode);
+}
+
+void TestBoard::queueRepeat(int virtualKey, quint64 stampMs, bool flagged, quint32 scanCode) {
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+        queueKey(type, virtualKey, stampMs, nullptr, scanCode, flagged);
 }
 
 void TestBoard::tap(int virtualKey) {

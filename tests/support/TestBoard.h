@@ -17,9 +17,14 @@ public:
     // Queues a key-down or key-up in the window system, stamped `stampMs`, as the display
     // server sends it: to `window`, by default the window that has the focus now, and
     // reaching the program only when its thread next handles events (a program held by a
-    // sound gets it afterwards).
-    static void queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window = nullptr);
-    static void queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window = nullptr);
+    // sound gets it afterwards). A `scanCode` names the physical key, as X11 does; 0 none.
+    static void queueKeyDown(int virtualKey, quint64 stampMs, QWindow* window = nullptr,
+                             quint32 scanCode = 0);
+    static void queueKeyUp(int virtualKey, quint64 stampMs, QWindow* window = nullptr,
+                           quint32 scanCode = 0);
+    // Queues one repeat of a held key as `repeat` sends it, stamped `stampMs`: flagged, or
+    // unflagged with its key-up and key-down stamped alike.
+    static void queueRepeat(int virtualKey, quint64 stampMs, bool flagged, quint32 scanCode = 0);
     // The widget that receives the next key (the focused one, else the active window).
     static QWidget* target();
 };

@@ -17,11 +17,7 @@
 #include "games/underover/DisplayUnderOver.h"
 #include "games/underover/SetupFormUnderOver.h"
 #include "platform/Kit.h"
-#include "shell/GameOver.h"
-#include "shell/GameRegistry.h"
-#include "shell/GameSelect.h"
 #include "shell/MenuBar.h"
-#include "shell/Startup.h"
 #include "support/BoardRobot.h"
 #include "support/GameProgramTest.h"
 #include "support/LoopActions.h"
@@ -39,23 +35,12 @@ void save(kit::Form& form, const QString& name) {
     testenv::saveScreenshot("UO_SCREENSHOTS", form, name);
 }
 
-class UnderOverGame : public testenv::GameProgramTest {
+class UnderOverGame : public testenv::OneGameTest<frmDisplayUO, frmGamesUO> {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        startProgram("COMP2\r\nCOMP4\r\nCOMP6\r\nCOMP9\r\nAlice\r\nBob\r\n");
-        RegisterGame<frmDisplayUO, frmGamesUO>(4);
-        kit::Forms::get<frmGameSelect>();
-        G.RemoveDartsDelay = 3;
-        G.CompShotDelay = 0;
-        G.CompShowHitMap = false;
-        ChooseGame(4);
-        ASSERT_NE(kit::Forms::find<frmGamesUO>(), nullptr);
+        startAtSetUp(4, "COMP2\r\nCOMP4\r\nCOMP6\r\nCOMP9\r\nAlice\r\nBob\r\n", 0);
     }
-
-    static frmGamesUO& setup() { return *kit::Forms::find<frmGamesUO>(); }
-    static frmDisplayUO* board() { return kit::Forms::find<frmDisplayUO>(); }
-    static frmGameOver* gameOver() { return kit::Forms::find<frmGameOver>(); }
 
     static void choose(const QString& type, const QStringList& names, int lives = 3) {
         frmGamesUO& f = setup();

@@ -1,0 +1,277 @@
+// Darts thrown at the pace of play through real key events (XTEST) with the pointer resting
+// off the program's windows. With no window manager a window that hides while it has the
+// input focus leaves it to the root window, and keys then reach no window of the program;
+// a keypad key may go down with Num Lock on and come up with it off, reading as another
+// key; and under a window manager the board that takes the focus must not come forward
+// over the pop-ups in front of it.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <cstdlib>
+#include <string>
+
+#include "XServer.h"
+#include "app/ProgramForms.h"
+#include "core/GameState.h"
+#include "core/PromptForms.h"
+#include "platform/Clock.h"
+#include "platform/Kit.h"
+#include "shell/GameSelect.h"
+#include "shell/MenuBar.h"
+#include "shell/PicturesForm.h"
+#include "support/BoardRobot.h"
+#include "support/GameProgramTest.h"
+#include "support/LoopActions.h"
+
+namespace {
+
+using testenv::BoardRobot;
+
+// Holds the program for every synchronous sound, `hitSeconds` for each hit of a dart.
+class HoldingPlayer : public kit::RecordingSoundPlayer {
+public:
+    explicit HoldingPlayer(double hitSeconds) : hit_(hitSeconds) {}
+    void play(const QString& path, bool synchronous) override {
+        RecordingSoundPlayer::play(path, synchronous);
+        if (!synchronous) return;
+        const bool hit = QFileInfo(path).fileName() == QLatin1String("hit.wav");
+        kit::holdFor(hit ? hit_ : kit::wavDuration(path));
+    }
+
+private:
+    double hit_;
+};
+
+// A connection of the test's own to the X server: what another program or a window manager
+// sees of the program's windows.
+class X11 {
+public:
+    X11() : c_(xcb_connect(nullptr, nullptr)) {
+        if (!xcb_connection_has_error(c_))
+            root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~X11() { xcb_disconnect(c_); }
+    X11(const X11&) = delete;
+    X11& operator=(const X11&) = delete;
+    xcb_connection_t* c() const { return c_; }
+    xcb_window_t focus() const {
+        xcb_get_input_focus_reply_t* r =
+            xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t w = r ? r->focus : 0;
+        free(r);
+        return w;
+    }
+    // The place of `window`'s frame (or of itself, when it has none) among the root's
+    // children, counted from the bottom; -1 when it is not there.
+    int stackingPlace(xcb_window_t window) const {
+        for (;;) {
+            xcb_query_tree_reply_t* t =
+                xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr);
+            const xcb_window_t parent = t ? t->parent : root_;
+            free(t);
+            if (parent == root_) break;
+            window = parent;
+        }
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+        int place = -1;
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                if (children[i] == window) place = i;
+        }
+        free(tree);
+        return place;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t root_ = 0;
+};
+
+class DartFocus : public testenv::GameProgramTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        startProgram("Ann\r\nBob\r\n");
+        RegisterProgramForms();
+        kit::Clock::setTimeScale(1.0);  // the board's keys come in real time
+        auto owned = std::make_unique<HoldingPlayer>(0.3);
+        player_ = owned.get();
+        kit::setSoundPlayer(std::move(owned));
+        kit::Forms::get<frmGameSelect>();
+        G.RemoveDartsDelay = 3;  // the shortest pause between turns
+    }
+    void TearDown() override {
+        xdotool_.waitForFinished(5000);
+        kit::Forms::destroyAll();
+        GameProgramTest::TearDown();
+    }
+
+    // Opens the '01 set-up form with one player, Ann.
+    static kit::Form& openSetup() {
+        ChooseGame(0);
+        kit::Form& f = *G.SetupForm.find();
+        kit::ComboBox& players = f.comboBox(QStringLiteral("cmbPlayers"));
+        for (int i = 0; i < players.listCount(); ++i)
+            if (players.list(i) == QLatin1String("1")) players.setListIndex(i);
+        f.comboBox(QStringLiteral("cmbName"), 1).setText(QStringLiteral("Ann"));
+        return f;
+    }
+
+    // Moves the pointer off the program's windows, then types `keys` (xdotool's key names)
+    // `gapSeconds` apart, without waiting: the program goes on meanwhile.
+    void typeApart(const QStringList& keys, double gapSeconds) {
+        QStringList args{QStringLiteral("mousemove"), QStringLiteral("1279"),
+                         QStringLiteral("1023")};
+        for (const QString& k : keys) {
+            if (&k != &keys.first()) args << QStringLiteral("sleep") << QString::number(gapSeconds);
+            args << QStringLiteral("key") << k;
+        }
+        xdotool_.start(QStringLiteral("xdotool"), args);
+    }
+
+    int sirens() const {
+        int n = 0;
+        for (const auto& p : player_->played) n += p.file == QLatin1String("siren.wav");
+        return n;
+    }
+
+    QProcess xdotool_;
+    HoldingPlayer* player_ = nullptr;
+};
+
+// '01, one turn a row. A hit holds the program for 0.3 s, so a treble's three hits hold it
+// for 0.9 s and the next darts come while it is held, its prompt gone.
+TEST_F(DartFocus, EveryDartOfATurnIsScored) {
+    struct Row {
+        const char* what;
+        QStringList keys;
+        double gap;
+        const char* darts;
+    };
+    const Row rows[] = {
+        {"two darts while a treble's hits sound", {"F7", "1", "2"}, 0.35, "T20 S01 S02"},
+        {"keypad trebles, whose key-up may read as PgDn",
+         {"KP_3", "KP_3", "KP_3"},
+         0.45,
+         "T03 T03 T03"},
+        {"an even pace", {"3", "4", "5"}, 0.45, "S03 S04 S05"},
+    };
+    kit::Form& setup = openSetup();
+    std::string got[std::size(rows)];
+    int sirensInTurn[std::size(rows)] = {};
+    auto turn = [](int round) {
+        QStringList darts;
+        for (int d = 1; d <= 3; ++d) darts << G.DartTextHist(round, 1, d);
+        return darts.join(QLatin1Char(' ')).toStdString();
+    };
+    testenv::WhenReady when;
+    for (int r = 0; r <= int(std::size(rows)); ++r) {
+        when.when([r] { return G.RoundNumber == r + 1 && BoardRobot::promptIsUp(); },
+                  [&, r] {
+                      if (r > 0) {
+                          got[r - 1] = turn(r);
+                          sirensInTurn[r - 1] = sirens();
+                          player_->clear();
+                      }
+                      if (r < int(std::size(rows)))
+                          typeApart(rows[r].keys, rows[r].gap);
+                      else
+                          LeaveGameToSetup();
+                  });
+    }
+    testenv::Watchdog watchdog(40000, [&] {
+        ADD_FAILURE() << "the game stopped in round " << G.RoundNumber << ": "
+                      << turn(G.RoundNumber);
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        SCOPED_TRACE(rows[r].what);
+        EXPECT_EQ(got[r], rows[r].darts);
+        EXPECT_EQ(sirensInTurn[r], 0) << "PANEL STUCK";
+    }
+}
+
+// A prompt that hides while another program has the focus leaves the focus there.
+TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
+    X11 x;
+    xcb_connection_t* c = x.c();
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t other = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, other, screen->root, 1100, 900, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(c, other);
+
+    kit::Form& setup = openSetup();
+    xcb_window_t after = 0;
+    bool away = false;
+    testenv::WhenReady when;
+    when.when(BoardRobot::promptIsUp, [&] {
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, other, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        away = true;
+    });
+    when.when([&] { return away && !QGuiApplication::focusWindow(); },
+              [&] {
+                  // The pointer crosses the board: the program has seen a later time than
+                  // the other program's focus change, so the X server would let it take
+                  // the focus back.
+                  const QPoint board = G.DisplayForm.find()->window()->geometry().center();
+                  QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("mousemove"), QString::number(board.x()),
+                                     QString::number(board.y()), QStringLiteral("mousemove"),
+                                     QStringLiteral("1279"), QStringLiteral("1023")});
+                  kit::Wait::pumpFor(0.1);
+                  kit::Forms::find<frmKeyTrap>()->hide();
+                  kit::Wait::pumpFor(0.1);
+                  after = x.focus();
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(10000, [] { ADD_FAILURE() << "the program kept the focus"; });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    EXPECT_EQ(after, other);
+}
+
+// Under a window manager: a pop-up shown over the board, then the throw prompt focused
+// again; the dart's key hides the prompt, the board takes the focus and stays behind the
+// pop-up.
+TEST_F(DartFocus, UnderAWindowManagerTheBoardTakesTheFocusBehindItsPopUps) {
+    desktop::WindowManager openbox;
+    ASSERT_TRUE(openbox.running()) << "openbox did not start (is it installed?)";
+    X11 x;
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    bool popUpShown = false, dartTaken = false;
+    xcb_window_t focus = 0, board = 0;
+    int boardPlace = -1, popUpPlace = -1;
+    when.when(BoardRobot::promptIsUp, [&] {
+        kit::Forms::get<frmPictures>().show();  // it takes the activation
+        kit::Wait::pumpFor(0.3);
+        kit::Forms::find<frmKeyTrap>()->KeyTrap();
+        popUpShown = true;
+    });
+    when.when([&] { return popUpShown && BoardRobot::promptIsUp(); },
+              [&] { typeApart({QStringLiteral("1")}, 0); });
+    when.when([] { return G.DartTextHist(1, 1, 1) == QLatin1String("S01"); },
+              [&] {
+                  dartTaken = true;
+                  kit::Wait::pumpFor(0.5);  // the window manager has done what it does by now
+                  board = xcb_window_t(G.DisplayForm.find()->window()->winId());
+                  focus = x.focus();
+                  boardPlace = x.stackingPlace(board);
+                  popUpPlace = x.stackingPlace(
+                      xcb_window_t(kit::Forms::find<frmPictures>()->window()->winId()));
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(20000, [] { ADD_FAILURE() << "the game was still running"; });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    ASSERT_TRUE(dartTaken);
+    EXPECT_EQ(focus, board);
+    EXPECT_LT(boardPlace, popUpPlace) << "the board came forward over its pop-up";
+}
+
+}  // namespace

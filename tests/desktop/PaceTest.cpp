@@ -1,0 +1,341 @@
+// Darts at a player's pace to the program itself: it runs as its own process on the test's X
+// server, bare or under openbox, is clicked through its menu and set-up forms, and gets its
+// darts as real key events (XTEST) with the pointer resting off its windows. In every game,
+// every turn counts all three of its darts, and the figures the game keeps match the darts.
+//
+// What a player sees is what the test watches: "THROW DART" up for the turn's first dart,
+// then "REMOVE DARTS" as the next prompt after the turn's third (a dart that went nowhere
+// brings "THROW DART" back instead), the game-over box after the dart that ends the game,
+// and the statistics files written at the game's end.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QStringList>
+#include <cstdio>
+#include <tuple>
+#include <vector>
+
+#include "RealProgram.h"
+#include "XServer.h"
+#include "core/Statistics.h"
+
+namespace {
+
+using desktop::ProgramWindows;
+using desktop::RealProgram;
+
+const QString kThrowDart = QStringLiteral("frmKeyTrap");
+const QString kRemoveDarts = QStringLiteral("frmRemove");
+const QString kGameOver = QStringLiteral("frmGameOver");
+
+// A figure of a player's statistics file at the game's end.
+struct Figure {
+    const char* player;
+    int slot;
+    int value;
+};
+
+struct Game {
+    const char* name;
+    QPoint menuButton;  // its button on the game menu
+    const char* setup;  // its set-up form
+    QPoint play;        // PLAY, from the set-up form's bottom-left corner
+    // The game's last set-up as the player left it: the defaults file and its lines.
+    const char* defaultsFile;
+    const char* defaults;
+    QPoint playersBox;  // the set-up form's player count, where it is typed in (else 0, 0)
+    // The keys of each turn (X key names), players in turn.
+    std::vector<const char*> turns;
+    // Whose statistics the game's end writes, in its game's row; no figures: the game does
+    // not end in these turns and is left through its MENU.
+    int statsRow;
+    std::vector<Figure> figures;
+};
+
+// The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
+// digits; "bracketleft" and "bracketright" are the outer and inner bull.
+// clang-format off
+const Game kGames[] = {
+    // 98, 92 and 111: the ninth dart wins. (After a turn of 100 or more "REMOVE DARTS" is
+    // up for the delay less four seconds: a panel shown and hidden at once may never be
+    // mapped under a window manager, so no such turn comes before the last.)
+    {"x01", {150, 188}, "frmGames01", {64, 65},
+     "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
+     {"bracketright KP_9 KP_7", "bracketleft KP_8 KP_6", "bracketright F7 1"},
+     0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
+    // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
+    {"cricket", {150, 312}, "frmGamesCricket", {65, 45},
+     "Cricket.dat", "Regular| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright bracketleft F7", "F12 F11 F10", "KP_3 F9 F8"},
+     1, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
+    // Player 2's second dart lands on player 1 (111): the third comes during the kill.
+    {"hunting", {150, 436}, "frmGamesHunt", {65, 46},
+     "Hunter.dat", " 200 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright F7 1", "F12 F11 KP_5"},
+     2, {}},
+    // An offensive turn and a defensive one.
+    {"football", {150, 561}, "frmGamesFB", {65, 46},
+     "Football.dat", " 250 | 2 | 25 |False|True|10:00|5|True|False| 0 |40", {},
+     {"bracketright F7 KP_3", "bracketleft F12 KP_7"},
+     3, {}},
+    // 125 and 113 are under; player 1's 170 is not, which costs him his only life.
+    {"underover", {398, 188}, "frmGamesUO", {65, 46},
+     "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright F7 KP_5", "bracketleft F12 KP_2", "bracketright F7 F7"},
+     4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
+    // The rounds of 12 and 13.
+    {"bermuda", {398, 312}, "frmGamesBT", {65, 46},
+     "Bermuda.dat", "Standard| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright F4 KP_4", "bracketleft F5 KP_6"},
+     5, {}},
+    // 1 Dart Out, whose doubles and trebles hold the program for their hit sounds.
+    {"practice", {398, 436}, "frmGamesPR", {65, 46},
+     "Practice.dat", "1DartOut| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright F7 KP_7", "bracketleft F12 KP_1"},
+     6, {}},
+    // One player, typed into the set-up form: 1 to 3, then a miss, 4 and 5.
+    {"clock", {150, 634}, "frmClockGames", {79, 46},
+     nullptr, nullptr, {180, 102},
+     {"1 2 KP_3", "bracketright 4 KP_5"},
+     -1, {}},
+};
+// clang-format on
+
+void PrintTo(const Game* g, std::ostream* os) {
+    *os << g->name;
+}
+
+const Game& game(const char* name) {
+    for (const Game& g : kGames)
+        if (QLatin1String(g.name) == QLatin1String(name)) return g;
+    return kGames[0];
+}
+
+QByteArray lines(const char* joined) {
+    QByteArray out;
+    for (const QByteArray& line : QByteArray(joined).split('|')) out += line + "\r\n";
+    return out;
+}
+
+void key(const QString& name) {
+    desktop::xdotool({QStringLiteral("key"), name});
+}
+
+// The figure `slot` of row `row` in the player's statistics file of the season; -1 when
+// there is no such file.
+double statistic(const RealProgram& program, const QString& player, int row, int slot) {
+    const QString file = EncodeStatsName(player) + QStringLiteral(".sta");
+    QDirIterator seasons(program.path(QStringLiteral("stats")), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (seasons.hasNext()) {
+        QFile f(seasons.next() + QLatin1Char('/') + file);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> numbers = f.readAll().simplified().split(' ');
+        const qsizetype at = qsizetype(row) * 21 + slot;
+        return at < numbers.size() ? numbers[at].toDouble() : -1;
+    }
+    return -1;
+}
+
+void screenshot(const QString& name) {
+    const QString dir = qEnvironmentVariable("DESKTOP_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name +
+                                                         QStringLiteral(".png"));
+}
+
+// One turn as it went: how many darts were sent and how many the program took.
+struct Turn {
+    int sent = 0;
+    int lost = 0;        // darts it waited for again after the turn's last one
+    bool early = false;  // the turn was over before its last dart
+    QString trouble;     // what kept the turn from its end; empty when it ended
+    QStringList focus;   // the window that had the focus as each key went
+};
+
+class PaceTest : public ::testing::TestWithParam<std::tuple<const Game*, int>> {
+protected:
+    void run() {
+        const Game& g = *std::get<0>(GetParam());
+        gap_ = std::get<1>(GetParam());
+        ASSERT_TRUE(program_.ready());
+        // The program folder as the player left it: his roster, a short remove-darts
+        // delay, the game's last set-up; sounds on, as installed.
+        ASSERT_TRUE(program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n"));
+        ASSERT_TRUE(program_.write(QStringLiteral("game/time.txt"), " 1 \r\n"));
+        if (g.defaultsFile) {
+            ASSERT_TRUE(program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
+                                       lines(g.defaults)));
+        }
+        ASSERT_TRUE(program_.start());
+        ASSERT_TRUE(up(QStringLiteral("frmGameSelect"), 30000)) << "no game menu";
+        desktop::click(windows_.place(QStringLiteral("frmGameSelect")).topLeft() + g.menuButton);
+        const QString setupForm = QLatin1String(g.setup);
+        ASSERT_TRUE(up(setupForm, 10000)) << "no set-up form";
+        const QRect setup = windows_.place(setupForm);
+        if (!g.playersBox.isNull()) {
+            desktop::click(setup.topLeft() + g.playersBox);
+            key(QStringLiteral("ctrl+a"));
+            desktop::xdotool({QStringLiteral("type"), QStringLiteral("1")});
+        }
+        desktop::click(QPoint(setup.left() + g.play.x(), setup.bottom() + 1 - g.play.y()));
+        desktop::restPointer(windows_);
+
+        // The turns; the last one ends the game when the game has figures to check.
+        const bool ends = !g.figures.empty();
+        int sent = 0, counted = 0;
+        for (std::size_t t = 0; t < g.turns.size(); ++t) {
+            const QStringList keys = QString::fromLatin1(g.turns[t]).split(QLatin1Char(' '));
+            const Turn turn = throwTurn(keys);
+            sent += turn.sent;
+            counted += turn.sent - turn.lost;
+            const bool endsGame = ends && t + 1 == g.turns.size();
+            const bool over = turn.trouble.isEmpty() && endsGame ? up(kGameOver, 20000)
+                                                                 : windows_.shown(kGameOver);
+            const bool ok =
+                turn.trouble.isEmpty() && turn.lost == 0 && !turn.early && over == endsGame;
+            if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
+            EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
+                            << " dart(s) waited for again" << (turn.early ? ", over early" : "")
+                            << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
+                            << (turn.trouble.isEmpty() ? "" : ", ") << turn.trouble.toStdString()
+                            << "; the focus as each key went: "
+                            << turn.focus.join(QStringLiteral(", ")).toStdString();
+            if (!turn.trouble.isEmpty() || over) break;
+        }
+        std::printf("[   PACE   ] %s, %d ms apart: %d darts sent, %d counted\n",
+                    rowName().toStdString().c_str(), gap_, sent, counted);
+
+        if (ends) {
+            for (const Figure& f : g.figures)
+                EXPECT_EQ(statistic(program_, QLatin1String(f.player), g.statsRow, f.slot), f.value)
+                    << f.player << ", figure " << f.slot;
+        } else {
+            leaveThroughMenu(setupForm);
+        }
+    }
+
+    // The first key as soon as "THROW DART" is up, the others `gap_` after each other,
+    // whatever the program shows; then what came of them.
+    Turn throwTurn(const QStringList& keys) {
+        Turn turn;
+        const bool ready = windows_.waitUntil(
+            [&] {
+                return (windows_.shown(kThrowDart) && !windows_.shown(kRemoveDarts)) ||
+                       windows_.shown(kGameOver) || !program_.running();
+            },
+            30000);
+        if (!ready || !windows_.shown(kThrowDart)) {
+            turn.trouble = QStringLiteral("no THROW DART for the turn's first dart");
+            return turn;
+        }
+        const int removesBefore = windows_.timesShown(kRemoveDarts);
+        auto turnOver = [&] {
+            return windows_.timesShown(kRemoveDarts) > removesBefore || windows_.shown(kGameOver);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < keys.size(); ++i) {
+            if (i > 0) windows_.watchFor(int(i * gap_ - clock.elapsed()));
+            turn.early = turn.early || turnOver();
+            turn.focus << windows_.focus();
+            key(keys[i]);
+            ++turn.sent;
+        }
+        // The turn ends with the next prompt; "THROW DART" up on its own, with no key on the
+        // way, waits for a dart that was thrown and lost.
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        for (;;) {
+            const bool settled = windows_.waitUntil(
+                [&] {
+                    return turnOver() || !program_.running() ||
+                           (windows_.msShown(kThrowDart) >= 2000 && sinceKey.elapsed() >= 2000);
+                },
+                20000);
+            if (turnOver()) return turn;
+            if (!settled || !program_.running() || turn.lost == 3) {
+                turn.trouble =
+                    program_.running()
+                        ? QStringLiteral("no next prompt (focus: %1)").arg(windows_.focus())
+                        : QStringLiteral("the program ended");
+                return turn;
+            }
+            ++turn.lost;
+            key(QStringLiteral("1"));  // a single 1 for the dart it waits for
+            sinceKey.restart();
+        }
+    }
+
+    // MENU on the menu bar and yes to the question: the set-up form comes back.
+    void leaveThroughMenu(const QString& setupForm) {
+        const QString bar = QStringLiteral("frmMenuBar");
+        ASSERT_TRUE(up(bar, 10000)) << "no menu bar";
+        desktop::click(windows_.place(bar).topLeft() + QPoint(46, 14));
+        ASSERT_TRUE(up(QStringLiteral("frmConfirm"), 10000)) << "no question";
+        desktop::click(windows_.place(QStringLiteral("frmConfirm")).topLeft() + QPoint(96, 104));
+        EXPECT_TRUE(up(setupForm, 10000)) << "the set-up form did not come back";
+    }
+
+    bool up(const QString& name, int ms) {
+        return windows_.waitUntil([&] { return windows_.shown(name) || !program_.running(); },
+                                  ms) &&
+               windows_.shown(name);
+    }
+
+    // "BareServerPace_x01_300ms"
+    QString rowName() const {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString suite = QString::fromLatin1(test->test_suite_name());
+        const QString row = QString::fromLatin1(test->name());
+        return suite.mid(suite.indexOf(QLatin1Char('/')) + 1) + QLatin1Char('_') +
+               row.mid(row.indexOf(QLatin1Char('/')) + 1);
+    }
+
+    ProgramWindows windows_;  // watching before the program starts, so it sees every window
+    RealProgram program_;
+    int gap_ = 0;
+};
+
+std::string paramName(const ::testing::TestParamInfo<PaceTest::ParamType>& info) {
+    return std::string(std::get<0>(info.param)->name) + "_" +
+           std::to_string(std::get<1>(info.param)) + "ms";
+}
+
+class BareServerPace : public PaceTest {};
+
+class OpenboxPace : public PaceTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(wm_.running()) << "openbox did not start"; }
+    desktop::WindowManager wm_;
+};
+
+TEST_P(BareServerPace, EveryTurnCountsAllItsDarts) {
+    run();
+}
+
+TEST_P(OpenboxPace, EveryTurnCountsAllItsDarts) {
+    run();
+}
+
+std::vector<const Game*> allGames() {
+    std::vector<const Game*> out;
+    for (const Game& g : kGames) out.push_back(&g);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
+                         ::testing::Combine(::testing::ValuesIn(allGames()),
+                                            ::testing::Values(300, 450)),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(Games, OpenboxPace,
+                         ::testing::Combine(::testing::Values(&game("x01"), &game("football")),
+                                            ::testing::Values(300, 450)),
+                         paramName);
+
+}  // namespace
