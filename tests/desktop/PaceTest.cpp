@@ -1,7 +1,9 @@
 // Darts at a player's pace to the program itself: it runs as its own process on the test's X
 // server, bare or under openbox, is clicked through its menu and set-up forms, and gets its
 // darts as real key events (XTEST) with the pointer resting off its windows. In every game,
-// every turn counts all three of its darts, and the figures the game keeps match the darts.
+// every turn counts all three of its darts; in the games played to their end, the game-over
+// box comes after exactly the last dart and the figures the game keeps match the darts (a
+// game long to play to its end is played so at the first pace only).
 //
 // What a player sees is what the test watches: "THROW DART" up for the turn's first dart,
 // then "REMOVE DARTS" as the next prompt after the turn's third (a dart that went nowhere
@@ -31,6 +33,8 @@ using desktop::RealProgram;
 
 const QString kThrowDart = QStringLiteral("frmKeyTrap");
 const QString kRemoveDarts = QStringLiteral("frmRemove");
+// The stuck-panel check, up for a moment at the start of every wait for a dart.
+const QString kDartCheck = QStringLiteral("frmKeyCheck");
 const QString kGameOver = QStringLiteral("frmGameOver");
 
 // A figure of a player's statistics file at the game's end.
@@ -51,14 +55,20 @@ struct Game {
     QPoint playersBox;  // the set-up form's player count, where it is typed in (else 0, 0)
     // The keys of each turn (X key names), players in turn.
     std::vector<const char*> turns;
-    // Whose statistics the game's end writes, in its game's row; no figures: the game does
-    // not end in these turns and is left through its MENU.
+    // Whether the last turn's last dart ends the game; if not, the game is left through its
+    // MENU after the turns.
+    bool ends;
+    // A game long to play to its end is played so at the first pace only; at the others it
+    // plays this many turns and is left through its MENU (0: to its end at every pace).
+    int turnsAtOtherPaces;
+    // The figures the game's end writes into the players' statistics files, in its row.
     int statsRow;
     std::vector<Figure> figures;
 };
 
 // The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
-// digits; "bracketleft" and "bracketright" are the outer and inner bull.
+// digits; singles are 1..0 and q..p, doubles of 11..20 z..slash; "bracketleft" and
+// "bracketright" are the outer and inner bull.
 // clang-format off
 const Game kGames[] = {
     // 98, 92 and 111: the ninth dart wins. (After a turn of 100 or more "REMOVE DARTS" is
@@ -67,42 +77,55 @@ const Game kGames[] = {
     {"x01", {150, 188}, "frmGames01", {64, 65},
      "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
      {"bracketright KP_9 KP_7", "bracketleft KP_8 KP_6", "bracketright F7 1"},
-     0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
+     true, 0, 0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
     // The bull and 20, then 19 to 17, then a miss and 16 and 15 close the board.
     {"cricket", {150, 312}, "frmGamesCricket", {65, 45},
      "Cricket.dat", "Regular| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright bracketleft F7", "F12 F11 F10", "KP_3 F9 F8"},
-     1, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
-    // Player 2's second dart lands on player 1 (111): the third comes during the kill.
+     true, 0, 1, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 5, 21}}},
+    // On a field of 200, two kills each, every bull 50. Player 2 lands on player 1 (111)
+    // with his second dart and on him again (143) with his fourth, which completes his
+    // kills and sends him back to 0: the darts after each kill come during its animation.
+    // From 0 he moves to 120, and 50, 18 and 12 end his ninth dart on 200.
     {"hunting", {150, 436}, "frmGamesHunt", {65, 46},
      "Hunter.dat", " 200 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
-     {"bracketright F7 1", "F12 F11 KP_5"},
-     2, {}},
+     {"bracketright F7 1", "F12 F11 KP_5", "bracketleft F7 F3", "u F7 F7",
+      "bracketright F7 KP_3", "bracketleft KP_6 w"},
+     true, 2, 2, {{"PLAYER 2", 1, 1}, {"PLAYER 2", 2, 9}, {"PLAYER 2", 5, 2},
+               {"PLAYER 1", 1, 0}, {"PLAYER 1", 5, 0}}},
     // An offensive turn and a defensive one.
     {"football", {150, 561}, "frmGamesFB", {65, 46},
      "Football.dat", " 250 | 2 | 25 |False|True|10:00|5|True|False| 0 |40", {},
      {"bracketright F7 KP_3", "bracketleft F12 KP_7"},
-     3, {}},
+     false, 0, 3, {}},
     // 125 and 113 are under; player 1's 170 is not, which costs him his only life.
     {"underover", {398, 188}, "frmGamesUO", {65, 46},
      "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_5", "bracketleft F12 KP_2", "bracketright F7 F7"},
-     4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
-    // The rounds of 12 and 13.
+     true, 0, 4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
+    // One player, twelve rounds (no double bull, so every bull is 50): 12, 13, 14, any
+    // double, 15 to 17, any treble, 18 to 20, the bull. 48 and 52, then a turn that misses
+    // 14 crashes 100 to 50; then 72, 60, 96, 68, 87, 108, 76, 120 and 150 end on 887.
     {"bermuda", {398, 312}, "frmGamesBT", {65, 46},
-     "Bermuda.dat", "Standard| 1 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
-     {"bracketright F4 KP_4", "bracketleft F5 KP_6"},
-     5, {}},
+     "Bermuda.dat", "Standard| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright F4 w", "F5 bracketleft e", "bracketright F7 KP_1",
+      "bracketright z KP_2", "F8 t bracketleft", "F9 n y", "bracketleft F10 u",
+      "F7 KP_9 bracketright", "F11 i comma", "bracketright F12 o", "F7 p slash",
+      "bracketleft bracketright bracketleft"},
+     true, 2, 5, {{"PLAYER 1", 0, 1}, {"PLAYER 1", 1, 1}, {"PLAYER 1", 2, 36}, {"PLAYER 1", 4, 887},
+               {"PLAYER 1", 5, 1}, {"PLAYER 1", 8, 1}, {"PLAYER 1", 16, 887}}},
     // 1 Dart Out, whose doubles and trebles hold the program for their hit sounds.
     {"practice", {398, 436}, "frmGamesPR", {65, 46},
      "Practice.dat", "1DartOut| 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_7", "bracketleft F12 KP_1"},
-     6, {}},
-    // One player, typed into the set-up form: 1 to 3, then a miss, 4 and 5.
+     false, 0, 6, {}},
+    // One player, typed into the set-up form, on 1 to 20 in order, in every ring, then a
+    // bull: the 21st dart wins. The clock game keeps no statistics: no file (-1).
     {"clock", {150, 634}, "frmClockGames", {79, 46},
      nullptr, nullptr, {180, 102},
-     {"1 2 KP_3", "bracketright 4 KP_5"},
-     -1, {}},
+     {"KP_1 2 KP_3", "4 KP_5 h", "KP_7 8 l", "KP_0 F3 w", "F5 F6 t", "F9 F10 F11",
+      "F12 F7 bracketleft"},
+     true, 2, 0, {{"PLAYER 1", 0, -1}}},
 };
 // clang-format on
 
@@ -149,10 +172,14 @@ void screenshot(const QString& name) {
                                                          QStringLiteral(".png"));
 }
 
+// The gaps between a turn's darts, in ms.
+const int kPaces[] = {300, 450};
+
 // One turn as it went: how many darts were sent and how many the program took.
 struct Turn {
     int sent = 0;
     int lost = 0;        // darts it waited for again after the turn's last one
+    int waits = 0;       // the waits for a dart it began after the turn's first key
     bool early = false;  // the turn was over before its last dart
     QString trouble;     // what kept the turn from its end; empty when it ended
     QStringList focus;   // the window that had the focus as each key went
@@ -186,22 +213,27 @@ protected:
         desktop::click(QPoint(setup.left() + g.play.x(), setup.bottom() + 1 - g.play.y()));
         desktop::restPointer(windows_);
 
-        // The turns; the last one ends the game when the game has figures to check.
-        const bool ends = !g.figures.empty();
+        // The turns; the last one ends the game when the game is played to its end.
+        const bool shortened = g.ends && g.turnsAtOtherPaces > 0 && gap_ != kPaces[0];
+        const bool ends = g.ends && !shortened;
+        const std::size_t turns = shortened ? std::size_t(g.turnsAtOtherPaces) : g.turns.size();
         int sent = 0, counted = 0;
-        for (std::size_t t = 0; t < g.turns.size(); ++t) {
+        for (std::size_t t = 0; t < turns; ++t) {
             const QStringList keys = QString::fromLatin1(g.turns[t]).split(QLatin1Char(' '));
             const Turn turn = throwTurn(keys);
             sent += turn.sent;
             counted += turn.sent - turn.lost;
-            const bool endsGame = ends && t + 1 == g.turns.size();
+            const bool endsGame = ends && t + 1 == turns;
             const bool over = turn.trouble.isEmpty() && endsGame ? up(kGameOver, 20000)
                                                                  : windows_.shown(kGameOver);
-            const bool ok =
-                turn.trouble.isEmpty() && turn.lost == 0 && !turn.early && over == endsGame;
+            // Each key after the first had a wait of its own: a turn or game that ended
+            // before its last dart, or a dart taken twice, shows as a wait too few.
+            const bool ok = turn.trouble.isEmpty() && turn.lost == 0 && !turn.early &&
+                            turn.waits == turn.sent - 1 && over == endsGame;
             if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
             EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
-                            << " dart(s) waited for again" << (turn.early ? ", over early" : "")
+                            << " dart(s) waited for again, " << turn.waits
+                            << " wait(s) after the first dart" << (turn.early ? ", over early" : "")
                             << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
                             << (turn.trouble.isEmpty() ? "" : ", ") << turn.trouble.toStdString()
                             << "; the focus as each key went: "
@@ -235,6 +267,7 @@ protected:
             return turn;
         }
         const int removesBefore = windows_.timesShown(kRemoveDarts);
+        const int checksBefore = windows_.timesShown(kDartCheck);
         auto turnOver = [&] {
             return windows_.timesShown(kRemoveDarts) > removesBefore || windows_.shown(kGameOver);
         };
@@ -258,7 +291,10 @@ protected:
                            (windows_.msShown(kThrowDart) >= 2000 && sinceKey.elapsed() >= 2000);
                 },
                 20000);
-            if (turnOver()) return turn;
+            if (turnOver()) {
+                turn.waits = windows_.timesShown(kDartCheck) - checksBefore;
+                return turn;
+            }
             if (!settled || !program_.running() || turn.lost == 3) {
                 turn.trouble =
                     program_.running()
@@ -331,11 +367,11 @@ std::vector<const Game*> allGames() {
 
 INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(allGames()),
-                                            ::testing::Values(300, 450)),
+                                            ::testing::ValuesIn(kPaces)),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(Games, OpenboxPace,
                          ::testing::Combine(::testing::Values(&game("x01"), &game("football")),
-                                            ::testing::Values(300, 450)),
+                                            ::testing::ValuesIn(kPaces)),
                          paramName);
 
 }  // namespace
