@@ -389,9 +389,7 @@ protected:
     }
 
     void screenshot(const QString& name) {
-        const QString dir = qEnvironmentVariable("DESKTOP_SCREENSHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
+        if (qEnvironmentVariable("DESKTOP_SCREENSHOTS").isEmpty()) return;
         pumpUntil([this] { return allSettled(); });
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->repaint();
@@ -399,9 +397,7 @@ protected:
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t* c = x11->connection();
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            dir + QLatin1Char('/') + name + QLatin1Char('_') + desktopName(desktop_) +
-            QStringLiteral(".png"));
+        desktop::saveScreenshot(name + QLatin1Char('_') + QLatin1String(desktopName(desktop_)));
     }
 
     Desktop desktop_;

@@ -164,14 +164,6 @@ double statistic(const RealProgram& program, const QString& player, int row, int
     return -1;
 }
 
-void screenshot(const QString& name) {
-    const QString dir = qEnvironmentVariable("DESKTOP_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name +
-                                                         QStringLiteral(".png"));
-}
-
 // The gaps between a turn's darts, in ms.
 const int kPaces[] = {300, 450};
 
@@ -230,7 +222,8 @@ protected:
             // before its last dart, or a dart taken twice, shows as a wait too few.
             const bool ok = turn.trouble.isEmpty() && turn.lost == 0 && !turn.early &&
                             turn.waits == turn.sent - 1 && over == endsGame;
-            if (!ok) screenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
+            if (!ok)
+                desktop::saveScreenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
             EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
                             << " dart(s) waited for again, " << turn.waits
                             << " wait(s) after the first dart" << (turn.early ? ", over early" : "")

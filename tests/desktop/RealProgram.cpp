@@ -81,11 +81,7 @@ ProgramWindows::~ProgramWindows() {
 }
 
 uint32_t ProgramWindows::atom(const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr);
-    const uint32_t a = r ? r->atom : 0;
-    free(r);
-    return a;
+    return internAtom(c_, name);
 }
 
 void ProgramWindows::track(uint32_t w) {

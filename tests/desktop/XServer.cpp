@@ -7,7 +7,10 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -124,11 +127,7 @@ XClient::~XClient() {
 }
 
 uint32_t XClient::atom(const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr);
-    const uint32_t a = r ? r->atom : 0;
-    free(r);
-    return a;
+    return internAtom(c_, name);
 }
 
 std::vector<uint32_t> XClient::cardinals(uint32_t window, const char* property, uint32_t type) {
@@ -178,34 +177,6 @@ void XClient::dropFocus() {
                         XCB_CURRENT_TIME);
     xcb_flush(c_);
     free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-}
-
-QRect XClient::shownWindow(const QString& title) {
-    QRect found;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
-    if (!tree) return found;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && found.isNull(); ++i) {
-        const xcb_window_t w = children[i];
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-        const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        free(a);
-        if (!viewable) continue;
-        xcb_get_property_reply_t* name = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-            nullptr);
-        const bool match =
-            name && QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
-                                      xcb_get_property_value_length(name)) == title;
-        free(name);
-        if (!match) continue;
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
-        if (g) found = QRect(g->x, g->y, g->width, g->height);
-        free(g);
-    }
-    free(tree);
-    return found;
 }
 
 bool XClient::windowManagerRunning() {
@@ -374,6 +345,22 @@ bool XClient::windowManagerCaughtUp() {
         usleep(1000);
     }
     return false;
+}
+
+void saveScreenshot(const QString& name) {
+    const QString dir = qEnvironmentVariable("DESKTOP_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name +
+                                                         QStringLiteral(".png"));
+}
+
+uint32_t internAtom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const uint32_t a = r ? r->atom : 0;
+    free(r);
+    return a;
 }
 
 bool xdotool(const QStringList& args) {

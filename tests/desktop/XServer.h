@@ -64,9 +64,6 @@ public:
     // Gives the keyboard focus to the root window: no window of the program is active,
     // as after a window that had the focus went away on a bare server.
     void dropFocus();
-    // The place of the shown top-level window titled `title` (on a bare server, where
-    // the program's windows are the root's children); empty when there is none.
-    QRect shownWindow(const QString& title);
     // True while a window manager announces itself on the root window.
     bool windowManagerRunning();
     // Maps a window of its own and waits until the window manager has taken it in (ten
@@ -110,6 +107,13 @@ private:
     uint32_t root_ = 0;
     uint32_t probe_ = 0;  // an unmapped window the window manager is asked about
 };
+
+// Saves the whole screen as `name`.png in the folder $DESKTOP_SCREENSHOTS names; nothing
+// when it names none.
+void saveScreenshot(const QString& name);
+
+// The atom of `name` on the connection's server (0 when the server does not answer).
+uint32_t internAtom(xcb_connection_t* c, const char* name);
 
 // Runs xdotool with `args` on $DISPLAY to its end (real input through the XTEST extension).
 bool xdotool(const QStringList& args);
