@@ -141,10 +141,10 @@ bool ReadStatsFile(const QString& path, StatsTable* table, QString* problem) {
         if (problem) *problem = why;
         return false;
     };
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // One byte past the largest tells a file that is too large.
+    QByteArray bytes;
+    if (!kit::readFile(path, &bytes, kLargestStatsFile + 1))
         return fail(QStringLiteral("The file cannot be read."));
-    const QByteArray bytes = file.read(kLargestStatsFile + 1);
     if (bytes.size() > kLargestStatsFile)
         return fail(QStringLiteral("The file is larger than %1 KB, far more than a statistics "
                                    "file holds.")

@@ -122,10 +122,10 @@ QStringList listFolder(const QString& folder) {
                                   QDir::Name);
 }
 
-bool readFile(const QString& path, QByteArray* out) {
+bool readFile(const QString& path, QByteArray* out, qint64 mostBytes) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-    *out = file.readAll();
+    *out = mostBytes < 0 ? file.readAll() : file.read(mostBytes);
     return true;
 }
 

@@ -41,7 +41,9 @@ bool folderExists(const QString& path);
 bool makeFolder(const QString& path);    // with every missing parent
 // Names of the files and folders in `folder` ("." and ".." left out), sorted by name.
 QStringList listFolder(const QString& folder);
-bool readFile(const QString& path, QByteArray* out);
+// The file's bytes, or its first `mostBytes` of them (-1: all); false when it is no
+// regular file or cannot be opened.
+bool readFile(const QString& path, QByteArray* out, qint64 mostBytes = -1);
 
 // Reads a text file value by value, as sequential input does: values are
 // separated by commas and line ends; blanks around a value are dropped; a value in

@@ -45,52 +45,6 @@ private:
     double hit_;
 };
 
-// A connection of the test's own to the X server: what another program or a window manager
-// sees of the program's windows.
-class X11 {
-public:
-    X11() : c_(xcb_connect(nullptr, nullptr)) {
-        if (!xcb_connection_has_error(c_))
-            root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-    }
-    ~X11() { xcb_disconnect(c_); }
-    X11(const X11&) = delete;
-    X11& operator=(const X11&) = delete;
-    xcb_connection_t* c() const { return c_; }
-    xcb_window_t focus() const {
-        xcb_get_input_focus_reply_t* r =
-            xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-        const xcb_window_t w = r ? r->focus : 0;
-        free(r);
-        return w;
-    }
-    // The place of `window`'s frame (or of itself, when it has none) among the root's
-    // children, counted from the bottom; -1 when it is not there.
-    int stackingPlace(xcb_window_t window) const {
-        for (;;) {
-            xcb_query_tree_reply_t* t =
-                xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr);
-            const xcb_window_t parent = t ? t->parent : root_;
-            free(t);
-            if (parent == root_) break;
-            window = parent;
-        }
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
-        int place = -1;
-        if (tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-                if (children[i] == window) place = i;
-        }
-        free(tree);
-        return place;
-    }
-
-private:
-    xcb_connection_t* c_;
-    xcb_window_t root_ = 0;
-};
-
 class DartFocus : public testenv::GameProgramTest {
 protected:
     void SetUp() override {
@@ -197,8 +151,8 @@ TEST_F(DartFocus, EveryDartOfATurnIsScored) {
 
 // A prompt that hides while another program has the focus leaves the focus there.
 TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
-    X11 x;
-    xcb_connection_t* c = x.c();
+    desktop::XClient x;
+    xcb_connection_t* c = x.connection();
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t other = xcb_generate_id(c);
@@ -242,7 +196,7 @@ TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
 TEST_F(DartFocus, UnderAWindowManagerTheBoardTakesTheFocusBehindItsPopUps) {
     desktop::WindowManager openbox;
     ASSERT_TRUE(openbox.running()) << "openbox did not start (is it installed?)";
-    X11 x;
+    desktop::XClient x;
     kit::Form& setup = openSetup();
     testenv::WhenReady when;
     bool popUpShown = false, dartTaken = false;

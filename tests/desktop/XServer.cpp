@@ -257,6 +257,25 @@ std::vector<uint32_t> XClient::stacking() {
     return cardinals(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
 }
 
+int XClient::stackingPlace(uint32_t window) {
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr);
+        const xcb_window_t parent = t ? t->parent : root_;
+        free(t);
+        if (parent == root_) break;
+        window = parent;
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+    int place = -1;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            if (children[i] == window) place = i;
+    }
+    free(tree);
+    return place;
+}
+
 uint32_t XClient::activeWindow() {
     const std::vector<uint32_t> v = cardinals(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
     return v.empty() ? 0 : v[0];

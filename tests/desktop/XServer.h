@@ -52,6 +52,8 @@ public:
     ~XClient();
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
+    // For requests of a test's own (another program's window, its focus).
+    xcb_connection_t* connection() const { return c_; }
 
     // The close request a window manager's title bar, menu or Alt+F4 ends in: the
     // window manager is asked to close the window (_NET_CLOSE_WINDOW), or, on a bare
@@ -88,6 +90,9 @@ public:
     QString focusTitle();
     // _NET_CLIENT_LIST_STACKING: the managed windows, bottom first.
     std::vector<uint32_t> stacking();
+    // The place of `window`'s frame (or of itself, when it has none) among the root's
+    // children, counted from the bottom; -1 when it is not there. Bare or managed alike.
+    int stackingPlace(uint32_t window);
     uint32_t activeWindow();  // _NET_ACTIVE_WINDOW
     bool viewable(uint32_t window);
     // The window's client area on the screen, as the X server has it.
