@@ -98,18 +98,8 @@ void ProgramWindows::track(uint32_t w) {
 }
 
 void ProgramWindows::readNames(uint32_t w, Window& win) {
-    auto text = [&](uint32_t property) {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-        QString s;
-        if (r)
-            s = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)),
-                                  xcb_get_property_value_length(r));
-        free(r);
-        return s;
-    };
-    win.role = text(roleAtom_);
-    win.title = text(XCB_ATOM_WM_NAME);
+    win.role = textProperty(c_, w, roleAtom_);
+    win.title = textProperty(c_, w, XCB_ATOM_WM_NAME);
 }
 
 void ProgramWindows::setMapped(Window& win, bool mapped) {

@@ -242,15 +242,7 @@ uint32_t XClient::focus() {
 QString XClient::focusTitle() {
     const xcb_window_t w = focus();
     if (w == XCB_NONE || w == root_ || w == XCB_INPUT_FOCUS_POINTER_ROOT) return {};
-    xcb_get_property_reply_t* name = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-        nullptr);
-    QString title;
-    if (name)
-        title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
-                                  xcb_get_property_value_length(name));
-    free(name);
-    return title;
+    return textProperty(c_, w, XCB_ATOM_WM_NAME);
 }
 
 std::vector<uint32_t> XClient::stacking() {
@@ -372,6 +364,17 @@ void saveScreenshot(const QString& name) {
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name +
                                                          QStringLiteral(".png"));
+}
+
+QString textProperty(xcb_connection_t* c, uint32_t window, uint32_t property) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+    QString text;
+    if (r)
+        text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)),
+                                 xcb_get_property_value_length(r));
+    free(r);
+    return text;
 }
 
 uint32_t internAtom(xcb_connection_t* c, const char* name) {

@@ -117,6 +117,9 @@ private:
 // when it names none.
 void saveScreenshot(const QString& name);
 
+// A text property of `window` (its title: WM_NAME), as UTF-8; empty when it has none.
+QString textProperty(xcb_connection_t* c, uint32_t window, uint32_t property);
+
 // The atom of `name` on the connection's server (0 when the server does not answer).
 uint32_t internAtom(xcb_connection_t* c, const char* name);
 
