@@ -7,6 +7,7 @@
 #include "core/DartDecode.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/FocusHome.h"
 #include "platform/Forms.h"
@@ -51,14 +52,29 @@ void placeAtPrompt(kit::Form& form) {
 
 // Two key-downs closer than this are one hit that the board registered twice.
 constexpr qint64 kSameHitMs = 100;
-// A key down for less than this (real ms) at a tick may be a hit whose key-up is still on
-// its way; the check looks again after kLookAgainMs (program ms).
-constexpr qint64 kFreshMs = 60;
+// A key that is down at a tick, has not repeated and went down less than a second ago
+// (HeldKeys::kSilenceMs) may be a hit whose key-up is still to come: a finger or a slow
+// board holds a segment 100-200 ms. The check looks again after kLookAgainMs (program ms)
+// until it is up (a dart) or has been down a second or repeated (stuck).
 constexpr int kLookAgainMs = 100;
+// After a turn's last dart, keys count for nothing this long (program seconds): the
+// player throws the darts he still holds and pulls his darts out, whatever the pause.
+constexpr double kTurnOverQuietSeconds = 2.0;
 
-// Keys that are never darts.
+// Keys that no board sends: they are never a dart and never a stuck panel. The window
+// manager may take a modifier's key-up (Alt+F4).
 bool isNoDart(int keyCode) {
-    return keyCode == kit::vk::NumLock || keyCode == kit::vk::Capital || keyCode == kKeyNone;
+    switch (keyCode) {
+        case kit::vk::NumLock:
+        case kit::vk::Capital:
+        case kit::vk::Shift:
+        case kit::vk::Control:
+        case kit::vk::Menu:
+        case kKeyNone:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // The human player's last dart: its key-down, whose and in which stretch of play.
@@ -66,15 +82,23 @@ struct LastDart {
     quint64 seq = 0;
     int16 player = 0;
     int16 round = 0;
+    double clockAt = 0;  // when its key-down came, in program seconds
 };
 LastDart g_lastDart;
+// The last dart of the turn that ended last; seq 0 before the first.
+LastDart g_turnEndDart;
 
-void noteDart(quint64 seq) {
-    g_lastDart = {seq, G.CurrentPlayer, G.RoundNumber};
+void noteDart(const kit::HeldKeys::Down& d) {
+    g_lastDart = {d.seq, G.CurrentPlayer, G.RoundNumber, d.clockAt};
 }
 }  // namespace
 
 void ForgetLastDart() {
+    if (g_lastDart.seq != 0) g_turnEndDart = g_lastDart;
+    g_lastDart = {};
+}
+
+void ThrowAtANewTarget() {
     g_lastDart = {};
 }
 
@@ -116,15 +140,19 @@ void frmKeyCheck::KeyCheck() {
     KeyCaught = false;
     FlashRed = false;
     watching_ = false;
-    lookedAgain_ = false;
     // Within a turn the keys tapped since the player's last dart (while a sound held the
     // program, an animation ran or a pop-up was up) are this check's too; else only those
-    // from now on. A turn lasts until "REMOVE DARTS" forgets its last dart, also through a
-    // dart that counts from 1 again (a touchdown's conversion after a first-dart touchdown).
+    // from now on. A turn lasts until "REMOVE DARTS" forgets its last dart; a throw at a
+    // new target (a touchdown's conversion) takes the keys from now on only.
     const bool sameTurn = g_lastDart.seq != 0 && g_lastDart.player == G.CurrentPlayer &&
                           g_lastDart.round == G.RoundNumber;
     since_ = sameTurn ? g_lastDart.seq : kit::HeldKeys::lastDownSeq();
     dartBefore_ = sameTurn ? g_lastDart.seq : 0;
+    // The first dart of a turn: the check lasts at least until the last turn's quiet
+    // stretch is over, and no key within it is a dart.
+    quietUntil_ = !sameTurn && g_turnEndDart.seq != 0
+                      ? g_turnEndDart.clockAt + kTurnOverQuietSeconds
+                      : 0;
     stuck_.erase(stuck_.begin(), stuck_.upper_bound(since_));
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
@@ -157,31 +185,31 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
     // Behind help or the options hub the game stands still: the prompt comes up at the
     // first tick after the game has resumed.
     if (kit::Wait::suspended()) return;
-    // A key that went down during the check (or the hold before it) is down until its
-    // key-up; every one still down now is stuck. A key that went down before the check
-    // (during "REMOVE DARTS", say) is known to be down by its repeats.
-    std::vector<kit::HeldKeys::Down> down;
-    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_))
-        if (!d.up && kit::HeldKeys::isHeld(d.key)) down.push_back(d);
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
-    // A hit that came just before the tick has its key-up on the way: look again shortly
-    // rather than take it for a stuck segment.
-    const bool fresh = std::any_of(down.begin(), down.end(), [](const auto& d) {
-        return !d.repeated && kit::HeldKeys::nowMs() - d.arrivedMs < kFreshMs;
-    });
-    if (fresh && !lookedAgain_) {
-        lookedAgain_ = true;
-        t.setInterval(kLookAgainMs);
-        return;
+    // The keys that went down during the check (or the hold before it), in order. A key
+    // that repeated, or whose key-up has not come within a second, is stuck; one still
+    // down for less than that is a hit on its way up, and the check waits for it.
+    int stuckDown = 0;  // the first stuck key still down
+    bool onItsWay = false;
+    for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
+        if (isNoDart(d.key)) continue;
+        const bool down = !d.up && kit::HeldKeys::isHeld(d.key);
+        if (d.repeated || stuck_.count(d.seq)) {
+            if (down && stuckDown == 0) stuckDown = d.key;
+        } else if (down) {
+            onItsWay = true;
+        } else if (!d.up) {
+            stuck_.insert(d.seq);  // down a second without a word: its key-up went astray
+        }
     }
-    lookedAgain_ = false;
-    for (const kit::HeldKeys::Down& d : down) stuck_.insert(d.seq);
-    int held = down.empty() ? kit::HeldKeys::repeatingKey() : down.front().key;
+    // A key that went down before the check (during "REMOVE DARTS", say) is known to be
+    // down by its repeats.
+    const int held = stuckDown != 0 ? stuckDown : kit::HeldKeys::repeatingKey(isNoDart);
     KeyHeld = held != 0;
     if (watching_) {
         frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>();
-        if (!trap || !trap->visible() || (!KeyHeld && !kit::HeldKeys::anyHeld())) {
+        if (!trap || !trap->visible() || (!KeyHeld && !kit::HeldKeys::anyHeld(isNoDart))) {
             cancelCheck();  // a dart came, or the key is up: nothing to watch
             return;
         }
@@ -192,6 +220,10 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
         show();
         setFocus();
     } else if (!KeyHeld) {
+        if (onItsWay || kit::Clock::now() < quietUntil_) {
+            t.setInterval(kLookAgainMs);
+            return;
+        }
         cancelCheck();
         if (const int dart = takeEarlyDart()) {
             G.DartInput.KeyCode = dart;
@@ -200,7 +232,7 @@ void frmKeyCheck::tmrKeyCheck_Timer() {
         kit::Forms::get<frmKeyTrap>().KeyTrap();
         // The key of the last dart held on starts to repeat only after a pause longer
         // than the check (the display server's repeat delay); keep looking until then.
-        if (kit::HeldKeys::anyHeld()) {
+        if (kit::HeldKeys::anyHeld(isNoDart)) {
             watching_ = true;
             timer(QStringLiteral("tmrKeyCheck")).setEnabled(true);
         }
@@ -232,11 +264,13 @@ int frmKeyCheck::takeEarlyDart() {
     const kit::HeldKeys::Down* kept = dartBefore_ ? kit::HeldKeys::down(dartBefore_) : nullptr;
     const std::optional<kit::HeldKeys::Down> before = kept ? std::optional(*kept) : std::nullopt;
     for (const kit::HeldKeys::Down& d : kit::HeldKeys::downsAfter(since_)) {
-        // A key that repeated or was down at a tick is stuck; the others are all up by now.
-        // Keys typed into help or a question while the game stood still are no darts.
+        // A key that repeated or stayed down is stuck; the others are all up by now. Keys
+        // typed into help or a question while the game stood still, and those of the last
+        // turn's quiet stretch, are no darts.
         if (d.repeated || d.paused || stuck_.count(d.seq) || isNoDart(d.key)) continue;
+        if (d.clockAt < quietUntil_) continue;
         if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
-        noteDart(d.seq);
+        noteDart(d);
         return d.key;
     }
     return 0;
@@ -259,7 +293,7 @@ frmKeyTrap::frmKeyTrap() : Form(QString::fromLatin1(kName)) {
     // that came as the stuck-panel check handed over may have gone to the check or to the
     // scoreboard.
     kit::HeldKeys::setDownListener([](const kit::HeldKeys::Down& d) {
-        if (frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>()) trap->takeDart(d.key, d.seq);
+        if (frmKeyTrap* trap = kit::Forms::find<frmKeyTrap>()) trap->takeDart(d);
     });
     // A prompt or pop-up that hides with the focus gives it to the scoreboard.
     kit::FocusHome::set([] { return G.DisplayForm.find(); });
@@ -276,12 +310,12 @@ void frmKeyTrap::Form_Load() {
               (G.PromptWidth + 75) / d, (G.PromptHeight + 60) / d);
 }
 
-void frmKeyTrap::takeDart(int keyCode, quint64 seq) {
-    // Num Lock and Caps Lock are no darts; nor is a key the keyboard gives no code,
+void frmKeyTrap::takeDart(const kit::HeldKeys::Down& d) {
+    // Lock keys and modifiers are no darts; nor is a key the keyboard gives no code,
     // which would otherwise hide the prompt and leave the wait without one.
-    if (!visible() || kit::Wait::suspended() || isNoDart(keyCode)) return;
-    noteDart(seq);
-    G.DartInput.KeyCode = keyCode;
+    if (!visible() || kit::Wait::suspended() || isNoDart(d.key)) return;
+    noteDart(d);
+    G.DartInput.KeyCode = d.key;
     hide();
 }
 

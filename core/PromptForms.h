@@ -2,18 +2,23 @@
 #include <set>
 
 #include "platform/Form.h"
+#include "platform/HeldKeys.h"
 
 // The three panels of the prompt area below a scoreboard. They are the same size and
 // placed at the same spot, so they cover each other exactly.
 
-// The half-second stuck-panel check before every human dart: a key that is still down
-// at the tick (pressed during the check or before it), or one that repeated, is a stuck
-// segment or button and raises the warning; once no key is down, the check ends. A key
-// that went down and came up during the check, or since the player's last dart of this
-// turn (while a sound held the program, an animation ran or a pop-up was up), is a dart
-// thrown early: the check ends with it as the dart, the first of them in order (the next
-// check takes the next), and the throw prompt comes up only when there is none. A key
-// within 100 ms of the dart before it is that dart registering twice, and is dropped.
+// The half-second stuck-panel check before every human dart: a key that repeats, or
+// stays down a second, is a stuck segment or button and raises the warning while it is
+// down; it is never a dart. A key down at the tick for less than that is a hit on its way
+// up: the check looks again shortly. Once no key is down, the check ends. A key that went
+// down and came up during the check, or since the player's last dart of this turn (while
+// a sound held the program, an animation ran or a pop-up was up), is a dart thrown early:
+// the check ends with it as the dart, the first of them in order (the next check takes
+// the next), and the throw prompt comes up only when there is none. A key within 100 ms
+// of the dart before it is that dart registering twice, and is dropped. Keys no board
+// sends (lock keys, modifiers) count for nothing here. The first dart of a turn: for two
+// seconds after the last turn's last dart no key is a dart, and the check lasts at least
+// that long.
 class frmKeyCheck : public kit::Form {
 public:
     static constexpr const char* kName = "frmKeyCheck";
@@ -42,12 +47,12 @@ private:
     // "THROW DART" is up while a key that went down before the check, and has not come
     // up, has not repeated yet: the ticks go on until it repeats (stuck) or is up.
     bool watching_ = false;
-    // This tick found a key that had only just gone down, and looks again shortly.
-    bool lookedAgain_ = false;
     // Key-downs after this one are this check's; the dart before them, 0 when none.
     quint64 since_ = 0;
     quint64 dartBefore_ = 0;
-    // Key-downs that were still down at a tick: stuck, never darts.
+    // No key that came before this is a dart (program seconds; 0 for none).
+    double quietUntil_ = 0;
+    // Key-downs whose key-up never came: stuck, never darts, also once it comes.
     std::set<quint64> stuck_;
 };
 
@@ -62,7 +67,7 @@ public:
     void KeyTrap();
 
 private:
-    void takeDart(int keyCode, quint64 seq);
+    void takeDart(const kit::HeldKeys::Down& d);
 };
 
 // "REMOVE DARTS", flashing between a human player's turns.
@@ -87,5 +92,10 @@ constexpr double kPromptPanelHeight = 675;
 void RefocusDartPrompt();
 
 // Forgets the player's last dart: keys from before the next check are no darts (the turn
-// has ended, or the game was left).
+// has ended, or the game was left). It was the turn's last dart: for two seconds after
+// it no key is a dart.
 void ForgetLastDart();
+
+// The next dart is a throw of its own at a target just shown (Football's conversion):
+// keys from before its check count for nothing; the turn goes on.
+void ThrowAtANewTarget();

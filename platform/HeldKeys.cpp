@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/Clock.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Wait.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 // How many key-downs are kept: far more than a board sends while the program is held.
 constexpr std::size_t kDownsKept = 256;
-
-// Longer than the pause before a held key starts to repeat (half a second or so on
-// common desktops, up to a second at the slowest setting).
-constexpr qint64 kSilenceMs = 1000;
 
 struct Held {
     qint64 order = 0;       // when it went down, as a count of key-downs
@@ -96,7 +93,7 @@ struct State {
     bool heldNow(int key) {
         auto it = held.find(key);
         if (it == held.end()) return false;
-        if (clock.elapsed() - it->second.lastSeen < kSilenceMs) return true;
+        if (clock.elapsed() - it->second.lastSeen < HeldKeys::kSilenceMs) return true;
         held.erase(it);  // its key-up never came
         return false;
     }
@@ -192,8 +189,8 @@ bool notePress(State& s, const QKeyEvent* e) {
         return false;
     }
     if (before) before->up = true;  // a key-down without a key-up before it: that one was lost
-    s.log.push_back(
-        {key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false, Wait::suspended()});
+    s.log.push_back({key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false,
+                     Wait::suspended(), Clock::now()});
     if (s.log.size() > kDownsKept) s.log.pop_front();
     if (s.listener) {
         const HeldKeys::Down noted = s.log.back();
@@ -229,7 +226,7 @@ bool HeldKeys::isHeld(int virtualKey) {
     return virtualKey != 0 && state().heldNow(virtualKey);
 }
 
-int HeldKeys::repeatingKey() {
+int HeldKeys::repeatingKey(const std::function<bool(int)>& ignore) {
     State& s = state();
     int first = 0;
     qint64 firstOrder = 0;
@@ -237,7 +234,7 @@ int HeldKeys::repeatingKey() {
         const int key = it->first;
         const Held h = it->second;
         ++it;  // heldNow may erase the entry just passed
-        if (!h.repeated || !s.heldNow(key)) continue;
+        if (!h.repeated || (ignore && ignore(key)) || !s.heldNow(key)) continue;
         if (first == 0 || h.order < firstOrder) {
             first = key;
             firstOrder = h.order;
@@ -246,12 +243,12 @@ int HeldKeys::repeatingKey() {
     return first;
 }
 
-bool HeldKeys::anyHeld() {
+bool HeldKeys::anyHeld(const std::function<bool(int)>& ignore) {
     State& s = state();
     for (auto it = s.held.begin(); it != s.held.end();) {
         const int key = it->first;
         ++it;  // heldNow may erase the entry just passed
-        if (s.heldNow(key)) return true;
+        if (!(ignore && ignore(key)) && s.heldNow(key)) return true;
     }
     return false;
 }

@@ -36,7 +36,13 @@ public:
         bool up = false;        // its key-up has come
         bool repeated = false;  // it repeated: a key held down, never a tap
         bool paused = false;    // it went down while the game was suspended (help, a question)
+        double clockAt = 0;     // when the program got it, in program seconds (kit::Clock)
     };
+
+    // A key that has neither repeated nor come up for this long counts as up again: longer
+    // than the pause before a held key starts to repeat (half a second or so on common
+    // desktops, up to a second at the slowest setting).
+    static constexpr qint64 kSilenceMs = 1000;
 
     // Notes a key-down; true when it is a new key-down, false for a repeat.
     static bool press(const QKeyEvent* e);
@@ -46,10 +52,10 @@ public:
     // The key went down and has not come up.
     static bool isHeld(int virtualKey);
     // A key that is held and has repeated since its key-down, the one that went down
-    // first; 0 when none has.
-    static int repeatingKey();
-    // Some key is held, repeated or not.
-    static bool anyHeld();
+    // first; 0 when none has. Keys for which `ignore` is true are passed over.
+    static int repeatingKey(const std::function<bool(int)>& ignore = {});
+    // Some key is held, repeated or not, but those for which `ignore` is true.
+    static bool anyHeld(const std::function<bool(int)>& ignore = {});
     // The latest key-down noted; 0 before the first.
     static quint64 lastDownSeq();
     // The key-down `seq`, when it is still kept (the latest few hundred are).

@@ -2,6 +2,7 @@
 #include "core/DartWait.h"
 #include "core/GameState.h"
 #include "core/PlayerKinds.h"
+#include "core/PromptForms.h"
 #include "core/Sounds.h"
 #include "core/Statistics.h"
 #include "core/Timing.h"
@@ -136,6 +137,9 @@ void AttemptExtraPoint() {
         Pause(G.RemoveDartsDelay);
         ShowRemoveDarts(false);
     }
+    // A throw of its own at the target just shown: a key from before, during the touchdown's
+    // show or its pause, is no conversion, whichever dart scored.
+    ThrowAtANewTarget();
     PlaySoundEffect(QStringLiteral("Ready"));
     WaitForDart();
     endIfAbandoned();

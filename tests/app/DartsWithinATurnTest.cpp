@@ -1,6 +1,7 @@
 // Darts the board sends while a game shows something between two darts of one turn (an
 // animation, a pop-up): each is the turn's next dart, in order, once the game is ready for
-// it. The keys are the display server's, queued with their own time stamps.
+// it; but Football's conversion is a throw of its own at a target shown after the
+// touchdown. The keys are the display server's, queued with their own time stamps.
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "app/ProgramForms.h"
 #include "core/GameState.h"
 #include "core/PromptForms.h"
+#include "games/football/PopUpsFootball.h"
 #include "games/football/StateFootball.h"
 #include "platform/HeldKeys.h"
 #include "platform/Kit.h"
@@ -81,19 +83,6 @@ TEST_F(DartsWithinATurn, KeysSentDuringAnAnimationAreTheTurnsNextDarts) {
          2,
          "S11 S09 S20",
          6},
-        {"Football: the touchdown before the conversion",
-         3,
-         [] {
-             choosePlayers({"Ann", "Bob"}, QStringLiteral("200"));
-             G.SetupForm.find()->optionButton(QStringLiteral("optPoss")).setValue(true);
-         },
-         // Ann to 57 from the goal; Bob's defence moves nothing; Ann's treble scores.
-         {key::T20, key::T20, key::S1, key::S1, key::S1, key::S1, key::T20},
-         [] { return boardShows("labTouchdown"); },
-         {key::single(5)},
-         2,
-         "S05",
-         5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -144,6 +133,81 @@ TEST_F(DartsWithinATurn, KeysSentDuringAnAnimationAreTheTurnsNextDarts) {
         EXPECT_EQ(G.GameStats(1, G.GameIndex, 2), row.darts);
         G.SetupForm.find()->button(QStringLiteral("cmdReturn")).click();
         kit::Wait::pumpPending();
+    }
+}
+
+// The conversion after a touchdown with dart 1, 2 or 3: a key thrown during the
+// touchdown's show, or after it before the conversion's own prompt (while the target
+// rolls, or during the remove-darts pause after a third-dart touchdown), counts for
+// nothing. "THROW DART" comes up for the conversion, and its key is the conversion dart.
+TEST_F(DartsWithinATurn, TheConversionIsTheKeyAtItsOwnPrompt) {
+    enum Stray { None, DuringTheShow, BeforeThePrompt };
+    const char* strayName[] = {"no key", "a key during the show", "a key before the prompt"};
+    for (int touchdownDart = 1; touchdownDart <= 3; ++touchdownDart) {
+        for (Stray stray : {None, DuringTheShow, BeforeThePrompt}) {
+            SCOPED_TRACE("touchdown with dart " + std::to_string(touchdownDart) + ", " +
+                         strayName[stray]);
+            ChooseGame(3);
+            choosePlayers({"Ann", "Bob"}, QStringLiteral("200"));
+            G.SetupForm.find()->optionButton(QStringLiteral("optPoss")).setValue(true);
+            // Ann to 79 from the goal; Bob's defence moves nothing; Ann's treble scores
+            // with the turn's dart `touchdownDart`.
+            std::vector<int> atPrompts = {key::T20, key::T20, key::S1, key::S1, key::S1, key::S1};
+            for (int d = 1; d < touchdownDart; ++d) atPrompts.push_back(key::S1);
+            atPrompts.push_back(key::T20);
+            auto strayNow = [&] {
+                if (stray == DuringTheShow) return boardShows("labTouchdown");
+                auto* post = kit::Forms::find<frmGoalPost>();
+                if (stray != BeforeThePrompt || !post || !post->visible()) return false;
+                auto* remove = kit::Forms::find<frmRemove>();
+                return touchdownDart == 3 ? G.ExtraPointPending && remove && remove->visible()
+                                          : !G.ExtraPointPending;
+            };
+            std::size_t next = 0;
+            quint64 stamp = 1'000'000;
+            quint64 pressedSeq = 0;
+            bool strayed = false, prompted = false, ended = false;
+            QString conversion;
+            QTimer robot;
+            robot.setInterval(0);
+            QObject::connect(&robot, &QTimer::timeout, [&] {
+                if (ended) return;
+                const bool noted = kit::HeldKeys::lastDownSeq() >= pressedSeq;
+                auto press = [&](int k) {
+                    stamp += 1000;
+                    TestBoard::queueKeyDown(k, stamp);
+                    TestBoard::queueKeyUp(k, stamp + 60);
+                    pressedSeq = kit::HeldKeys::lastDownSeq() + 1;
+                };
+                if (next < atPrompts.size() && noted && BoardRobot::promptIsUp()) {
+                    press(atPrompts[next++]);
+                } else if (next == atPrompts.size() && stray != None && !strayed && strayNow()) {
+                    strayed = true;
+                    press(key::single(9));
+                } else if (next == atPrompts.size() && !prompted && noted &&
+                           G.ExtraPointPending && BoardRobot::promptIsUp()) {
+                    prompted = true;
+                    press(key::single(5));
+                } else if (prompted && noted && !G.ExtraPointPending &&
+                           kit::Forms::find<frmRemove>() &&
+                           kit::Forms::find<frmRemove>()->visible()) {
+                    ended = true;
+                    conversion = G.DartInput.SegmentCode;
+                    LeaveGameToSetup();
+                }
+            });
+            robot.start();
+            testenv::Watchdog watchdog(10000);
+            G.SetupForm.find()->button(QStringLiteral("CmdPlay")).click();
+            EXPECT_EQ(strayed, stray != None) << "the stray key's moment never came";
+            EXPECT_TRUE(prompted) << "no THROW DART for the conversion";
+            EXPECT_TRUE(ended) << "the turn never ended";
+            EXPECT_EQ(conversion, "S05");
+            // Ann's darts: three, the touchdown turn's, the conversion.
+            EXPECT_EQ(G.GameStats(1, G.GameIndex, 2), 3 + touchdownDart + 1);
+            G.SetupForm.find()->button(QStringLiteral("cmdReturn")).click();
+            kit::Wait::pumpPending();
+        }
     }
 }
 

@@ -106,10 +106,17 @@ struct Sent {
     Kind kind;
     int key = 0;
     int ms = 0;
-    int readsAs = 0;  // a key-up that reads as another key (Num Lock changed meanwhile)
+    int readsAs = 0;  // a key-up or repeat that reads as another key (Num Lock changed)
+    int laterMs = 0;  // sent this many real ms after the list it is in, not at once
 };
 std::vector<Sent> tap(int key, int downMs, int upMs) {
     return {{Sent::Down, key, downMs}, {Sent::Up, key, upMs}};
+}
+// A press as a finger or a slow board makes it: the key goes down `laterMs` real ms after
+// the list is sent and comes up `heldMs` later, whatever the program does meanwhile.
+std::vector<Sent> press(int key, int laterMs, int heldMs = 150, int readsAs = 0) {
+    return {{Sent::Down, key, 600 + laterMs, 0, laterMs},
+            {Sent::Up, key, 600 + laterMs + heldMs, readsAs, laterMs + heldMs}};
 }
 std::vector<Sent> operator+(std::vector<Sent> a, const std::vector<Sent>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -132,6 +139,9 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         QStringList darts;               // after the treble; the last one is thrown at "THROW DART"
         const char* warning;             // the stuck-panel warning, "" for none
         bool released;  // the stuck key comes up once the warning has sounded twice
+        // "THROW DART" for the last dart comes no sooner than this (real ms after the
+        // keys of the check were sent)
+        int promptNotBeforeMs = 0;
     };
     const Case cases[] = {
         {"a tap during the hold is scored", tap(kS11, 150, 230), {}, {}, {"S11", "S13"}, "", false},
@@ -178,8 +188,29 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
          {"T03", "S13"},
          "",
          false},
-        {"a key still down at the tick is stuck",
-         {{Sent::Down, kS12, 150}},
+        {"150 ms presses 300 ms apart, down across the check's ticks, are darts in order",
+         {},
+         {},
+         press(kS11, 0) + press(kS12, 300) + press(kD03, 600),
+         {"S11", "S12", "D03", "S13"},
+         "",
+         false},
+        {"a keypad treble held 150 ms, coming up as PgDn, is a dart",
+         {},
+         {},
+         press(kT03, 0, 150, kPgDn),
+         {"T03", "S13"},
+         "",
+         false},
+        {"a key held 150 ms during the hold and the check is a dart",
+         {{Sent::Down, kS11, 150}},
+         {},
+         {{Sent::Up, kS11, 300, 0, 100}},
+         {"S11", "S13"},
+         "",
+         false},
+        {"a key held on after the hold repeats and is stuck",
+         {{Sent::Down, kS12, 150}, {Sent::KeepsRepeating, kS12}},
          {},
          {},
          {"S13"},
@@ -210,18 +241,44 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
          "",
          false},
         {"a second key-down ends the hold of a key whose key-up was lost",
-         {{Sent::Down, kS11, 150}, {Sent::Down, kS11, 300}},
+         {{Sent::Down, kS11, 150}, {Sent::Down, kS11, 300}, {Sent::KeepsRepeating, kS11}},
          {},
          {},
          {"S11", "S13"},
          "PANEL STUCK:S11",
          true},
-        {"a key whose key-up was lost is up again after a silent second",
+        {"a key whose key-up was lost is no dart, and down until a silent second has passed",
          {},
          {},
          {{Sent::Down, kS12, 600}},
          {"S13"},
+         "",
+         false,
+         1000},
+        {"a key-up ends its own key-down: a dart, then the same segment stuck",
+         tap(kS12, 150, 250) + std::vector<Sent>{{Sent::Down, kS12, 400},
+                                                 {Sent::KeepsRepeating, kS12}},
+         {},
+         {},
+         {"S12", "S13"},
          "PANEL STUCK:S12",
+         true},
+        {"a keypad key's unflagged repeats that read as PgDn are its own: stuck, no dart",
+         {{Sent::Down, kT03, 150},
+          {Sent::UnflaggedRepeat, kT03, 700, kPgDn},
+          {Sent::UnflaggedRepeat, kT03, 740, kPgDn},
+          {Sent::KeepsRepeating, kT03, 0, kPgDn}},
+         {},
+         {},
+         {"S13"},
+         "PANEL STUCK:T03",
+         true},
+        {"a new key-down of a keypad key, read as PgDn, ends its earlier key-down",
+         {{Sent::Down, kT03, 150}, {Sent::Down, kT03, 400, kPgDn}, {Sent::Up, kT03, 460, kPgDn}},
+         {},
+         {},
+         {"T03", "S13"},
+         "",
          false},
         {"keys typed during every pause of the check are no darts",
          {},
@@ -258,42 +315,64 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         QTimer repeats;  // the display server's repeats of a key held through the check
         repeats.setInterval(3);
         int heldKey = 0;
+        int repeatKey = 0;  // the key that keeps repeating
+        int repeatsReadAs = 0;
         quint64 repeatStamp = base + 900;
         QObject::connect(&repeats, &QTimer::timeout, [&] {
-            TestBoard::queueRepeat(heldKey, ++repeatStamp, true, scan(heldKey));
+            // Repeats that read as another key come without the flag, as a key-up and a
+            // key-down stamped alike.
+            TestBoard::queueRepeat(repeatsReadAs ? repeatsReadAs : repeatKey, ++repeatStamp,
+                                   repeatsReadAs == 0, scan(repeatKey));
         });
         // A pause comes, and ends, once the keys sent before it have reached the program.
         quint64 downsSent = 0;
         const quint64 seqBefore = kit::HeldKeys::lastDownSeq();
         auto allArrived = [&] { return kit::HeldKeys::lastDownSeq() >= seqBefore + downsSent; };
+        QObject later;  // the keys still to come go with it
+        int laterToCome = 0;
+        auto sendOne = [&](const Sent& s) {
+            const quint64 at = base + quint64(s.ms);
+            switch (s.kind) {
+                case Sent::Down:
+                    TestBoard::queueKeyDown(s.readsAs ? s.readsAs : s.key, at, nullptr,
+                                            scan(s.key));
+                    heldKey = s.key;
+                    break;
+                case Sent::Up:
+                    TestBoard::queueKeyUp(s.readsAs ? s.readsAs : s.key, at, nullptr,
+                                          scan(s.key));
+                    break;
+                case Sent::Repeat:
+                case Sent::UnflaggedRepeat:
+                    TestBoard::queueRepeat(s.readsAs ? s.readsAs : s.key, at,
+                                           s.kind == Sent::Repeat, scan(s.key));
+                    break;
+                case Sent::KeepsRepeating:
+                    repeatKey = s.key;
+                    repeatsReadAs = s.readsAs;
+                    repeats.start();
+                    break;
+                case Sent::Pause:
+                    kit::Wait::pumpUntil(allArrived);
+                    kit::Wait::suspendGame();
+                    break;
+                case Sent::Resume:
+                    kit::Wait::pumpUntil(allArrived);
+                    kit::Wait::resumeGame();
+                    break;
+            }
+        };
         auto send = [&](const std::vector<Sent>& sent) {
             for (const Sent& s : sent) {
-                const quint64 at = base + quint64(s.ms);
-                switch (s.kind) {
-                    case Sent::Down:
-                        TestBoard::queueKeyDown(s.key, at, nullptr, scan(s.key));
-                        heldKey = s.key;
-                        ++downsSent;
-                        break;
-                    case Sent::Up:
-                        TestBoard::queueKeyUp(s.readsAs ? s.readsAs : s.key, at, nullptr,
-                                              scan(s.key));
-                        break;
-                    case Sent::Repeat:
-                    case Sent::UnflaggedRepeat:
-                        TestBoard::queueRepeat(s.key, at, s.kind == Sent::Repeat, scan(s.key));
-                        break;
-                    case Sent::KeepsRepeating:
-                        repeats.start();
-                        break;
-                    case Sent::Pause:
-                        kit::Wait::pumpUntil(allArrived);
-                        kit::Wait::suspendGame();
-                        break;
-                    case Sent::Resume:
-                        kit::Wait::pumpUntil(allArrived);
-                        kit::Wait::resumeGame();
-                        break;
+                if (s.kind == Sent::Down) ++downsSent;
+                if (s.laterMs > 0) {
+                    ++laterToCome;
+                    QTimer::singleShot(s.laterMs, Qt::PreciseTimer, &later, [&, s] {
+                        --laterToCome;
+                        sendOne(s);
+                    });
+                } else {
+                    sendOne(s);
                 }
             }
         };
@@ -314,7 +393,13 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
 
         QString warning;
         std::vector<KeyScript::Step> steps;
-        if (!c.duringCheck.empty()) steps.push_back(onCheck([&] { send(c.duringCheck); }));
+        QElapsedTimer sinceCheckKeys;
+        qint64 promptAtMs = -1;
+        if (!c.duringCheck.empty())
+            steps.push_back(onCheck([&] {
+                sinceCheckKeys.start();
+                send(c.duringCheck);
+            }));
         if (*c.warning)
             steps.push_back({[&] { return player.count("siren.wav") >= 2; },
                              [&] {
@@ -323,14 +408,16 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
                                                      check().label("labStuck", 2).caption()
                                                : QString();
                                  repeats.stop();
+                                 const int key = repeatKey ? repeatKey : heldKey;
                                  if (c.released)
-                                     TestBoard::queueKeyUp(heldKey, base + 5000, nullptr,
-                                                           scan(heldKey));
+                                     TestBoard::queueKeyUp(key, base + 5000, nullptr, scan(key));
                              }});
-        steps.push_back(onThrowPrompt([&] {
+        // The last dart, at "THROW DART" once every key of the row has been sent.
+        steps.push_back({[&] { return laterToCome == 0 && hasKeys<frmKeyTrap>(); }, [&] {
+            if (sinceCheckKeys.isValid()) promptAtMs = sinceCheckKeys.elapsed();
             TestBoard::queueKeyDown(kS13, base + 9000, nullptr, scan(kS13));
             TestBoard::queueKeyUp(kS13, base + 9050, nullptr, scan(kS13));
-        }));
+        }});
         KeyScript script(std::move(steps));
         QStringList darts;
         for (int d = 2; darts.size() < c.darts.size() && !script.stuck(); ++d) {
@@ -343,6 +430,9 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         EXPECT_EQ(G.GameStats(1, 0, 2), 1 + c.darts.size());
         EXPECT_EQ(warning, c.warning);
         EXPECT_EQ(player.count("siren.wav") > 0, *c.warning != '\0');
+        if (c.promptNotBeforeMs > 0) {
+            EXPECT_GE(promptAtMs, c.promptNotBeforeMs);
+        }
         kit::setSoundPlayer(std::move(recording));
     }
 }
@@ -444,8 +534,14 @@ TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {
         startCase();
         kit::BgrColor first = 0, second = 0;
         QString title, shown;
+        QTimer repeats;  // the display server's, while the key is held
+        repeats.setInterval(3);
+        QObject::connect(&repeats, &QTimer::timeout, [&] { TestBoard::repeat(c.key); });
         KeyScript script({
-            onCheck([&] { TestBoard::keyDown(c.key); }),
+            onCheck([&] {
+                TestBoard::keyDown(c.key);
+                repeats.start();
+            }),
             {[&] { return played("siren.wav") >= 1; },
              [&] {
                  first = check().backColor();
@@ -459,6 +555,7 @@ TEST_F(DartWait, AKeyHeldThroughTheCheckRaisesThePanelStuckWarning) {
                  second = check().backColor();
                  EXPECT_FALSE(kit::Forms::isLoaded<frmKeyTrap>() &&
                               kit::Forms::find<frmKeyTrap>()->visible());
+                 repeats.stop();
                  TestBoard::keyUp(c.key);
              }},
             tapAtPrompt(kS13),
@@ -553,7 +650,7 @@ TEST_F(DartWait, OfTwoStuckKeysTheWarningNamesTheOneThatWentDownFirst) {
         setUpBoard();
         sounds().clear();
 
-        bool held = beforeTheCheck;
+        bool held = false;
         QTimer repeats;  // the later key repeats first, so the order of repeats tells nothing
         repeats.setInterval(3);
         QObject::connect(&repeats, &QTimer::timeout, [&] {
@@ -565,6 +662,7 @@ TEST_F(DartWait, OfTwoStuckKeysTheWarningNamesTheOneThatWentDownFirst) {
         auto pressBoth = [&] {
             TestBoard::keyDown(kS12);
             TestBoard::keyDown(kD03);
+            held = true;
         };
         if (beforeTheCheck) {
             ShowRemoveDarts(true);
