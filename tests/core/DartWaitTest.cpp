@@ -280,6 +280,20 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
          {"T03", "S13"},
          "",
          false},
+        {"a modifier whose key-up the window manager took is never a stuck panel",
+         {},
+         {},
+         {{Sent::Down, 18 /* Alt */, 600}, {Sent::Down, kS11, 650}, {Sent::Up, kS11, 700}},
+         {"S11", "S13"},
+         "",
+         false},
+        {"a modifier held and repeating is never a stuck panel",
+         {},
+         {},
+         {{Sent::Down, 17 /* Ctrl */, 600}, {Sent::KeepsRepeating, 17}},
+         {"S13"},
+         "",
+         false},
         {"keys typed during every pause of the check are no darts",
          {},
          {},
@@ -435,6 +449,89 @@ TEST_F(DartWait, KeysTappedDuringAHoldOrTheCheckAreDartsInOrder) {
         }
         kit::setSoundPlayer(std::move(recording));
     }
+}
+
+// Counts the times a form's window is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(kit::Form& form) { form.window()->installEventFilter(this); }
+    int shown = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) ++shown;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// A dart thrown while the program was held (a dart's sound, an animation) is scored by the
+// next wait without "THROW DART" ever showing; the wait after it shows the prompt and
+// takes the dart after it, never the early one again.
+TEST_F(DartWait, ADartThrownWhileTheProgramWasHeldIsScoredWithoutThePrompt) {
+    kit::Clock::setTimeScale(10);
+    auto owned = std::make_unique<HoldingPlayer>();
+    HoldingPlayer& player = *owned;
+    auto recording = kit::setSoundPlayer(std::move(owned));
+    player.duringHold = [] {
+        TestBoard::queueKeyDown(kS11, 2150);
+        TestBoard::queueKeyUp(kS11, 2230);
+    };
+    KeyScript treble({onThrowPrompt([] {
+        TestBoard::queueKeyDown(118, 2000);  // T20: its hits hold the program
+        TestBoard::queueKeyUp(118, 2060);
+    })});
+    WaitForDart();
+    ASSERT_FALSE(treble.stuck());
+    ASSERT_EQ(G.DartInput.SegmentCode, "T20");
+
+    ShowCounter prompts(kit::Forms::get<frmKeyTrap>());
+    G.DartNumber = 2;
+    WaitForDart();
+    EXPECT_EQ(G.DartInput.SegmentCode, "S11");
+    EXPECT_EQ(prompts.shown, 0);
+
+    G.DartNumber = 3;
+    KeyScript next({tapAtPrompt(kS13)});
+    WaitForDart();
+    ASSERT_FALSE(next.stuck());
+    EXPECT_EQ(G.DartInput.SegmentCode, "S13");
+    EXPECT_EQ(prompts.shown, 1);
+    EXPECT_EQ(G.GameStats(1, 0, 2), 3);
+    kit::setSoundPlayer(std::move(recording));
+}
+
+// Help opened during the stuck-panel check holds the game: "THROW DART" never comes up
+// over it, and comes at the check's first tick after help has closed.
+TEST_F(DartWait, HelpOpenedDuringTheCheckHoldsThePromptUntilItsFirstTickAfter) {
+    kit::Clock::setTimeScale(10);
+    bool promptOverHelp = false;
+    double resumedAt = 0, promptAt = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (kit::Wait::suspended() && kit::Forms::isLoaded<frmKeyTrap>() &&
+            kit::Forms::find<frmKeyTrap>()->visible())
+            promptOverHelp = true;
+    });
+    double suspendedAt = 0;
+    KeyScript script({onCheck([&] {
+                          watch.start();
+                          kit::Wait::suspendGame();
+                          suspendedAt = kit::Clock::now();
+                      }),
+                      {[&] { return kit::Clock::now() - suspendedAt > 1.7; },
+                       [&] {
+                           kit::Wait::resumeGame();
+                           resumedAt = kit::Clock::now();
+                       }},
+                      onThrowPrompt([&] {
+                          promptAt = kit::Clock::now();
+                          TestBoard::tap(kS13);
+                      })});
+    WaitForDart();
+    ASSERT_FALSE(script.stuck());
+    EXPECT_FALSE(promptOverHelp);
+    EXPECT_EQ(G.DartInput.SegmentCode, "S13");
+    // The check's ticks are half a second apart.
+    EXPECT_LE(promptAt - resumedAt, 0.6);
 }
 
 // As the check hands over to "THROW DART", the display server may still send a key to
@@ -748,6 +845,61 @@ TEST_F(DartWait, TheKeyOfTheLastDartHeldOnIsStuckOnceItRepeats) {
         EXPECT_EQ(played("siren.wav") > 0, c.repeats);
         EXPECT_EQ(G.DartInput.SegmentCode, "S13");
         EXPECT_EQ(G.GameStats(1, 0, 2), 2);  // the held key scored its own dart only
+    }
+}
+
+// A turn that ends with no pause ("REMOVE DARTS" shown and gone at once): for two seconds
+// after its last dart no key is anybody's dart, and the next player's check lasts until
+// then. The player throws the darts he still holds, or pulls his darts out.
+TEST_F(DartWait, NoKeyIsADartForTwoSecondsAfterATurnsLastDart) {
+    struct Case {
+        const char* what;
+        std::vector<int> keysAtMs;  // S11s, ms of program time after the last dart
+        const char* firstDart;      // the next player's first dart
+    };
+    const Case cases[] = {
+        {"keys 0.3 s and 0.8 s after the last dart count for nothing", {300, 800}, "S13"},
+        {"a key 1.6 s after counts for nothing", {1600}, "S13"},
+        {"a key 2.3 s after is the next player's first dart", {2300}, "S11"},
+    };
+    kit::Clock::setTimeScale(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        G.NumPlayers = 2;
+        G.PlayerName[2] = QStringLiteral("Bob");
+        G.DartNumber = 3;
+        KeyScript last({tapAtPrompt(kD03)});
+        WaitForDart();
+        ASSERT_FALSE(last.stuck());
+        const double lastDart = kit::Clock::now();
+        ShowRemoveDarts(true);
+        ShowRemoveDarts(false);
+
+        G.CurrentPlayer = 2;
+        G.DartNumber = 1;
+        QObject later;
+        int toCome = 0;
+        for (int ms : c.keysAtMs) {
+            ++toCome;
+            const double wait = kit::Clock::realMs(ms - (kit::Clock::now() - lastDart) * 1000);
+            QTimer::singleShot(int(std::max(0.0, wait)), Qt::PreciseTimer, &later, [&] {
+                --toCome;
+                TestBoard::tap(kS11);
+            });
+        }
+        double promptAt = 0;
+        KeyScript script({{[&] { return toCome == 0 && hasKeys<frmKeyTrap>(); }, [&] {
+                               promptAt = kit::Clock::now();
+                               TestBoard::tap(kS13);
+                           }}});
+        WaitForDart();
+        EXPECT_EQ(G.DartInput.SegmentCode, c.firstDart);
+        if (QLatin1String(c.firstDart) == QLatin1String("S13")) {
+            ASSERT_FALSE(script.stuck());
+            EXPECT_GE(promptAt - lastDart, 2.0) << "THROW DART came within the quiet";
+        }
+        EXPECT_EQ(played("siren.wav"), 0);
     }
 }
 
