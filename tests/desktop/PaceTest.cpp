@@ -64,6 +64,11 @@ struct Game {
     // The figures the game's end writes into the players' statistics files, in its row.
     int statsRow;
     std::vector<Figure> figures;
+    // The remove-darts delay the player chose (game/time.txt); with it some turns end with
+    // no pause, and "REMOVE DARTS" shown and gone at once may never be mapped under a
+    // window manager: such a turn is over once the next turn's check is up.
+    int timeDelay = 1;
+    bool turnsEndWithoutPause = false;
 };
 
 // The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
@@ -102,7 +107,8 @@ const Game kGames[] = {
     {"underover", {398, 188}, "frmGamesUO", {65, 46},
      "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
      {"bracketright F7 KP_5", "bracketleft F12 KP_2", "bracketright F7 F7"},
-     true, 0, 4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}}},
+     true, 0, 4, {{"PLAYER 1", 2, 6}, {"PLAYER 1", 5, 1}, {"PLAYER 2", 2, 3}, {"PLAYER 2", 1, 1}},
+     1, true},
     // One player, twelve rounds (no double bull, so every bull is 50): 12, 13, 14, any
     // double, 15 to 17, any treble, 18 to 20, the bull. 48 and 52, then a turn that misses
     // 14 crashes 100 to 50; then 72, 60, 96, 68, 87, 108, 76, 120 and 150 end on 887.
@@ -127,6 +133,23 @@ const Game kGames[] = {
       "F12 F7 bracketleft"},
      true, 2, 0, {{"PLAYER 1", 0, -1}}},
 };
+
+// Turns that end with no pause, each followed by two keys 0.3 s and 0.8 s after its last
+// dart (after the '|'): the player's darts still in his hand, or the board as he pulls
+// his darts out. They count for nothing, and the next turn's darts are all its own.
+const Game kNoPauseGames[] = {
+    // At time delay 4 a bust turn of 100 or more pauses for the delay less four seconds:
+    // 180 leaves 121, then 120 and a bust, then 121 to win with the ninth dart.
+    {"x01_nopause", {150, 188}, "frmGames01", {64, 65},
+     "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
+     {"F7 F7 F7", "F7 F7 F7|p q", "bracketright F7 q"},
+     true, 0, 0, {{"PLAYER 1", 2, 9}}, 4, true},
+    // At time delay 3 every Under/Over turn pauses for the delay less three seconds.
+    {"underover_nopause", {398, 188}, "frmGamesUO", {65, 46},
+     "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
+     {"bracketright F7 KP_5|p q", "bracketleft F12 KP_2|p q", "bracketright F7 F7"},
+     true, 0, 4, {{"PLAYER 1", 2, 6}, {"PLAYER 2", 2, 3}}, 3, true},
+};
 // clang-format on
 
 void PrintTo(const Game* g, std::ostream* os) {
@@ -149,6 +172,13 @@ void key(const QString& name) {
     desktop::xdotool({QStringLiteral("key"), name});
 }
 
+// The gap between a turn's darts, and how long each key is held (0: a tap, down and up at
+// once). A finger, or a slow board, holds a segment about 150 ms.
+struct Pace {
+    int gapMs;
+    int heldMs;
+};
+
 // The figure `slot` of row `row` in the player's statistics file of the season; -1 when
 // there is no such file.
 double statistic(const RealProgram& program, const QString& player, int row, int slot) {
@@ -164,8 +194,7 @@ double statistic(const RealProgram& program, const QString& player, int row, int
     return -1;
 }
 
-// The gaps between a turn's darts, in ms.
-const int kPaces[] = {300, 450};
+const Pace kPaces[] = {{300, 150}, {450, 0}};
 
 // One turn as it went: how many darts were sent and how many the program took.
 struct Turn {
@@ -175,18 +204,22 @@ struct Turn {
     bool early = false;  // the turn was over before its last dart
     QString trouble;     // what kept the turn from its end; empty when it ended
     QStringList focus;   // the window that had the focus as each key went
+    QStringList maps;    // the windows mapped from the first key on, in order
 };
 
-class PaceTest : public ::testing::TestWithParam<std::tuple<const Game*, int>> {
+class PaceTest : public ::testing::TestWithParam<std::tuple<const Game*, Pace>> {
 protected:
     void run() {
         const Game& g = *std::get<0>(GetParam());
-        gap_ = std::get<1>(GetParam());
+        game_ = &g;
+        gap_ = std::get<1>(GetParam()).gapMs;
+        held_ = std::get<1>(GetParam()).heldMs;
         ASSERT_TRUE(program_.ready());
         // The program folder as the player left it: his roster, a short remove-darts
         // delay, the game's last set-up; sounds on, as installed.
         ASSERT_TRUE(program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n"));
-        ASSERT_TRUE(program_.write(QStringLiteral("game/time.txt"), " 1 \r\n"));
+        ASSERT_TRUE(program_.write(QStringLiteral("game/time.txt"),
+                                   QByteArray(" ") + QByteArray::number(g.timeDelay) + " \r\n"));
         if (g.defaultsFile) {
             ASSERT_TRUE(program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
                                        lines(g.defaults)));
@@ -206,13 +239,16 @@ protected:
         desktop::restPointer(windows_);
 
         // The turns; the last one ends the game when the game is played to its end.
-        const bool shortened = g.ends && g.turnsAtOtherPaces > 0 && gap_ != kPaces[0];
+        const bool shortened = g.ends && g.turnsAtOtherPaces > 0 && gap_ != kPaces[0].gapMs;
         const bool ends = g.ends && !shortened;
         const std::size_t turns = shortened ? std::size_t(g.turnsAtOtherPaces) : g.turns.size();
         int sent = 0, counted = 0;
         for (std::size_t t = 0; t < turns; ++t) {
-            const QStringList keys = QString::fromLatin1(g.turns[t]).split(QLatin1Char(' '));
-            const Turn turn = throwTurn(keys);
+            const QStringList parts = QString::fromLatin1(g.turns[t]).split(QLatin1Char('|'));
+            const QStringList keys = parts[0].split(QLatin1Char(' '));
+            const QStringList after =
+                parts.size() > 1 ? parts[1].split(QLatin1Char(' ')) : QStringList();
+            const Turn turn = throwTurn(keys, after);
             sent += turn.sent;
             counted += turn.sent - turn.lost;
             const bool endsGame = ends && t + 1 == turns;
@@ -230,11 +266,13 @@ protected:
                             << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
                             << (turn.trouble.isEmpty() ? "" : ", ") << turn.trouble.toStdString()
                             << "; the focus as each key went: "
-                            << turn.focus.join(QStringLiteral(", ")).toStdString();
+                            << turn.focus.join(QStringLiteral(", ")).toStdString()
+                            << "; mapped since the first key: "
+                            << turn.maps.join(QStringLiteral(", ")).toStdString();
             if (!turn.trouble.isEmpty() || over) break;
         }
-        std::printf("[   PACE   ] %s, %d ms apart: %d darts sent, %d counted\n",
-                    rowName().toStdString().c_str(), gap_, sent, counted);
+        std::printf("[   PACE   ] %s, %d ms apart, held %d ms: %d darts sent, %d counted\n",
+                    rowName().toStdString().c_str(), gap_, held_, sent, counted);
 
         if (ends) {
             for (const Figure& f : g.figures)
@@ -245,9 +283,42 @@ protected:
         }
     }
 
+    // A key as the board sends it: down and up at once, or held `held_` ms.
+    void press(const QString& name) {
+        if (held_ == 0) return key(name);
+        desktop::xdotool({QStringLiteral("keydown"), name});
+        windows_.watchFor(held_);
+        desktop::xdotool({QStringLiteral("keyup"), name});
+    }
+
+    // What the server mapped since `mark`: whether the turn is over (its next prompt, the
+    // game-over box, or, for a turn with no pause, the next turn's check), and the checks
+    // of the turn's own darts after the first.
+    struct Seen {
+        bool over = false;
+        int waits = 0;
+    };
+    Seen seenSince(int mark, int darts) const {
+        Seen seen;
+        for (const QString& name : windows_.mapsSince(mark)) {
+            if (name == kRemoveDarts || name == kGameOver) {
+                seen.over = true;
+                return seen;
+            }
+            if (name != kDartCheck) continue;
+            if (game_->turnsEndWithoutPause && seen.waits == darts - 1) {
+                seen.over = true;
+                return seen;
+            }
+            ++seen.waits;
+        }
+        return seen;
+    }
+
     // The first key as soon as "THROW DART" is up, the others `gap_` after each other,
-    // whatever the program shows; then what came of them.
-    Turn throwTurn(const QStringList& keys) {
+    // whatever the program shows; the keys `after` 0.3 s and 0.8 s after the last one;
+    // then what came of them.
+    Turn throwTurn(const QStringList& keys, const QStringList& after) {
         Turn turn;
         const bool ready = windows_.waitUntil(
             [&] {
@@ -259,19 +330,23 @@ protected:
             turn.trouble = QStringLiteral("no THROW DART for the turn's first dart");
             return turn;
         }
-        const int removesBefore = windows_.timesShown(kRemoveDarts);
-        const int checksBefore = windows_.timesShown(kDartCheck);
-        auto turnOver = [&] {
-            return windows_.timesShown(kRemoveDarts) > removesBefore || windows_.shown(kGameOver);
-        };
+        const int mark = windows_.mapsSoFar();
+        const int darts = int(keys.size());
+        auto turnOver = [&] { return seenSince(mark, darts).over; };
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < keys.size(); ++i) {
             if (i > 0) windows_.watchFor(int(i * gap_ - clock.elapsed()));
             turn.early = turn.early || turnOver();
             turn.focus << windows_.focus();
-            key(keys[i]);
+            press(keys[i]);
             ++turn.sent;
+        }
+        const qint64 lastKey = (keys.size() - 1) * gap_;
+        const int afterMs[] = {300, 800};
+        for (int i = 0; i < after.size() && i < 2; ++i) {
+            windows_.watchFor(int(lastKey + afterMs[i] - clock.elapsed()));
+            press(after[i]);
         }
         // The turn ends with the next prompt; "THROW DART" up on its own, with no key on the
         // way, waits for a dart that was thrown and lost.
@@ -284,8 +359,9 @@ protected:
                            (windows_.msShown(kThrowDart) >= 2000 && sinceKey.elapsed() >= 2000);
                 },
                 20000);
+            turn.maps = windows_.mapsSince(mark);
             if (turnOver()) {
-                turn.waits = windows_.timesShown(kDartCheck) - checksBefore;
+                turn.waits = seenSince(mark, darts).waits;
                 return turn;
             }
             if (!settled || !program_.running() || turn.lost == 3) {
@@ -328,12 +404,14 @@ protected:
 
     ProgramWindows windows_;  // watching before the program starts, so it sees every window
     RealProgram program_;
+    const Game* game_ = nullptr;
     int gap_ = 0;
+    int held_ = 0;
 };
 
 std::string paramName(const ::testing::TestParamInfo<PaceTest::ParamType>& info) {
     return std::string(std::get<0>(info.param)->name) + "_" +
-           std::to_string(std::get<1>(info.param)) + "ms";
+           std::to_string(std::get<1>(info.param).gapMs) + "ms";
 }
 
 class BareServerPace : public PaceTest {};
@@ -358,13 +436,34 @@ std::vector<const Game*> allGames() {
     return out;
 }
 
+std::vector<const Game*> noPauseGames() {
+    std::vector<const Game*> out;
+    for (const Game& g : kNoPauseGames) out.push_back(&g);
+    return out;
+}
+
+// Every game at both paces on a bare server; under openbox every game at the first pace
+// (presses of 150 ms), '01 and Football at the second too; the turns with no pause at the
+// first pace on both.
 INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(allGames()),
                                             ::testing::ValuesIn(kPaces)),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(Games, OpenboxPace,
+                         ::testing::Combine(::testing::ValuesIn(allGames()),
+                                            ::testing::Values(kPaces[0])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(Tapped, OpenboxPace,
                          ::testing::Combine(::testing::Values(&game("x01"), &game("football")),
-                                            ::testing::ValuesIn(kPaces)),
+                                            ::testing::Values(kPaces[1])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(NoPause, BareServerPace,
+                         ::testing::Combine(::testing::ValuesIn(noPauseGames()),
+                                            ::testing::Values(kPaces[0])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(NoPause, OpenboxPace,
+                         ::testing::Combine(::testing::ValuesIn(noPauseGames()),
+                                            ::testing::Values(kPaces[0])),
                          paramName);
 
 }  // namespace

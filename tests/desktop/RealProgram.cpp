@@ -110,6 +110,20 @@ void ProgramWindows::setMapped(Window& win, bool mapped) {
     win.mappedAt = clock_.elapsed();
 }
 
+QStringList ProgramWindows::mapsSince(int mark) const {
+    // By the names the windows have now: a window may be named only after it was mapped.
+    QStringList out;
+    for (std::size_t i = std::size_t(std::max(mark, 0)); i < mapLog_.size(); ++i) {
+        const uint32_t w = mapLog_[i];
+        auto it = windows_.find(w);
+        if (it != windows_.end())
+            out << (it->second.role.isEmpty() ? it->second.title : it->second.role);
+        else
+            out << goneNames_.at(w);
+    }
+    return out;
+}
+
 bool ProgramWindows::fromParent(const Window& win, uint32_t event, uint32_t window) const {
     // A window of the root is followed through the root's notices, which come from its
     // creation on: one shown for a moment before its own notices were asked for is seen.
@@ -134,8 +148,10 @@ void ProgramWindows::handlePending() {
             case XCB_MAP_NOTIFY: {
                 auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
                 auto it = windows_.find(ev->window);
-                if (it != windows_.end() && fromParent(it->second, ev->event, ev->window))
+                if (it != windows_.end() && fromParent(it->second, ev->event, ev->window)) {
+                    if (!it->second.mapped) mapLog_.push_back(ev->window);
                     setMapped(it->second, true);
+                }
                 break;
             }
             case XCB_UNMAP_NOTIFY: {
@@ -161,6 +177,7 @@ void ProgramWindows::handlePending() {
                 if (!gone.role.isEmpty()) pastShowings_[gone.role] += gone.maps;
                 if (!gone.title.isEmpty() && gone.title != gone.role)
                     pastShowings_[gone.title] += gone.maps;
+                goneNames_[ev->window] = gone.role.isEmpty() ? gone.title : gone.role;
                 windows_.erase(it);
                 break;
             }

@@ -9,10 +9,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -58,6 +60,10 @@ public:
     // `name` is a role or a title.
     bool shown(const QString& name) const;
     int timesShown(const QString& name) const;
+    // Every window mapped so far, by role (or title), in the order the server mapped them:
+    // mapsSince(mapsSoFar()) taken earlier gives those mapped since.
+    int mapsSoFar() const { return int(mapLog_.size()); }
+    QStringList mapsSince(int mark) const;
     // How long a window of that name has been up without a break; -1 when none is up.
     qint64 msShown(const QString& name) const;
     // The client area of the shown window, in screen coordinates; empty when none is up.
@@ -89,6 +95,8 @@ private:
     QElapsedTimer clock_;
     std::map<uint32_t, Window> windows_;
     std::map<QString, int> pastShowings_;  // of windows gone, by role and by title
+    std::vector<uint32_t> mapLog_;         // windows, as they were mapped
+    std::map<uint32_t, QString> goneNames_;  // of windows gone: role, or title
 };
 
 // A click with the first button at `at` on the screen: the pointer moves there first.
