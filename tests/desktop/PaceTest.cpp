@@ -1,6 +1,8 @@
 // Darts at a player's pace to the program itself: it runs as its own process on the test's X
 // server, bare or under openbox, is clicked through its menu and set-up forms, and gets its
-// darts as real key events (XTEST) with the pointer resting off its windows. In every game,
+// darts as real key events (XTEST) with the pointer resting off its windows: held 150 ms,
+// as a finger or a slow board holds a segment, 0.3 s apart, or tapped 0.45 s apart; in the
+// turns that end with no pause, two more keys follow the last dart. In every game,
 // every turn counts all three of its darts; in the games played to their end, the game-over
 // box comes after exactly the last dart and the figures the game keeps match the darts (a
 // game long to play to its end is played so at the first pace only).
@@ -69,6 +71,8 @@ struct Game {
     // window manager: such a turn is over once the next turn's check is up.
     int timeDelay = 1;
     bool turnsEndWithoutPause = false;
+    // Every sound switched off: no sound holds the program after the turn's last dart.
+    bool soundsOff = false;
 };
 
 // The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
@@ -138,12 +142,14 @@ const Game kGames[] = {
 // dart (after the '|'): the player's darts still in his hand, or the board as he pulls
 // his darts out. They count for nothing, and the next turn's darts are all its own.
 const Game kNoPauseGames[] = {
-    // At time delay 4 a bust turn of 100 or more pauses for the delay less four seconds:
-    // 180 leaves 121, then 120 and a bust, then 121 to win with the ninth dart.
+    // At time delay 4 a turn of 100 or more pauses for the delay less four seconds: 180
+    // each leaves 121, then player 1 busts with 120 and a treble, and player 2 throws 121
+    // to win. The sounds are off, or the bust's buzzer would hold the program past both
+    // keys.
     {"x01_nopause", {150, 188}, "frmGames01", {64, 65},
-     "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
-     {"F7 F7 F7", "F7 F7 F7|p q", "bracketright F7 q"},
-     true, 0, 0, {{"PLAYER 1", 2, 9}}, 4, true},
+     "01Games.dat", " 301 | 2 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
+     {"F7 F7 F7", "F7 F7 F7", "F7 F7 F7|p q", "bracketright F7 q"},
+     true, 0, 0, {{"PLAYER 2", 2, 6}, {"PLAYER 1", 2, 6}}, 4, true, true},
     // At time delay 3 every Under/Over turn pauses for the delay less three seconds.
     {"underover_nopause", {398, 188}, "frmGamesUO", {65, 46},
      "UO.dat", "Unders| 2 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 ", {},
@@ -215,11 +221,16 @@ protected:
         gap_ = std::get<1>(GetParam()).gapMs;
         held_ = std::get<1>(GetParam()).heldMs;
         ASSERT_TRUE(program_.ready());
-        // The program folder as the player left it: his roster, a short remove-darts
-        // delay, the game's last set-up; sounds on, as installed.
+        // The program folder as the player left it: his roster, his remove-darts delay
+        // (short), the game's last set-up; sounds on, as installed, unless the row says.
         ASSERT_TRUE(program_.write(QStringLiteral("game/names.txt"), "PLAYER 1\r\nPLAYER 2\r\n"));
         ASSERT_TRUE(program_.write(QStringLiteral("game/time.txt"),
                                    QByteArray(" ") + QByteArray::number(g.timeDelay) + " \r\n"));
+        if (g.soundsOff) {
+            QByteArray off;
+            for (int slot = 0; slot <= 10; ++slot) off += " 0 \r\n";
+            ASSERT_TRUE(program_.write(QStringLiteral("game/sound.txt"), off));
+        }
         if (g.defaultsFile) {
             ASSERT_TRUE(program_.write(QStringLiteral("Defaults/") + QLatin1String(g.defaultsFile),
                                        lines(g.defaults)));
@@ -346,6 +357,7 @@ protected:
         const int afterMs[] = {300, 800};
         for (int i = 0; i < after.size() && i < 2; ++i) {
             windows_.watchFor(int(lastKey + afterMs[i] - clock.elapsed()));
+            turn.focus << QStringLiteral("after the turn: ") + windows_.focus();
             press(after[i]);
         }
         // The turn ends with the next prompt; "THROW DART" up on its own, with no key on the
