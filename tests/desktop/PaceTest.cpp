@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
@@ -156,6 +157,16 @@ const Game kNoPauseGames[] = {
      {"bracketright F7 KP_5|p q", "bracketleft F12 KP_2|p q", "bracketright F7 F7"},
      true, 0, 4, {{"PLAYER 1", 2, 6}, {"PLAYER 2", 2, 3}}, 3, true},
 };
+
+// A key after '~' is no dart: it is held 1.2 s from its place in the turn, across the next
+// dart's stuck-panel check, and the turn's next dart follows its key-up. No board sends Alt:
+// it is never a stuck panel, whose warning would turn the check red.
+const Game kAltGames[] = {
+    {"x01_alt", {150, 188}, "frmGames01", {64, 65},
+     "01Games.dat", " 301 | 1 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
+     {"bracketright ~Alt_L KP_9 KP_7", "bracketleft KP_8 KP_6", "bracketright F7 1"},
+     true, 0, 0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
+};
 // clang-format on
 
 void PrintTo(const Game* g, std::ostream* os) {
@@ -211,7 +222,21 @@ struct Turn {
     QString trouble;     // what kept the turn from its end; empty when it ended
     QStringList focus;   // the window that had the focus as each key went
     QStringList maps;    // the windows mapped from the first key on, in order
+    bool warned = false;  // the stuck-panel warning was seen while a key was held
 };
+
+// The stuck-panel warning is up: the check's window shows its red.
+bool warningShown(ProgramWindows& windows) {
+    const QRect r = windows.place(kDartCheck);
+    if (r.isEmpty()) return false;
+    const QImage image =
+        QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+    return red > 50;
+}
 
 class PaceTest : public ::testing::TestWithParam<std::tuple<const Game*, Pace>> {
 protected:
@@ -268,12 +293,13 @@ protected:
             // Each key after the first had a wait of its own: a turn or game that ended
             // before its last dart, or a dart taken twice, shows as a wait too few.
             const bool ok = turn.trouble.isEmpty() && turn.lost == 0 && !turn.early &&
-                            turn.waits == turn.sent - 1 && over == endsGame;
+                            !turn.warned && turn.waits == turn.sent - 1 && over == endsGame;
             if (!ok)
                 desktop::saveScreenshot(QStringLiteral("pace_%1_turn%2").arg(rowName()).arg(t + 1));
             EXPECT_TRUE(ok) << "turn " << t + 1 << " (" << g.turns[t] << "): " << turn.lost
                             << " dart(s) waited for again, " << turn.waits
                             << " wait(s) after the first dart" << (turn.early ? ", over early" : "")
+                            << (turn.warned ? ", PANEL STUCK shown" : "")
                             << (over != endsGame ? (over ? ", game over" : ", no game over") : "")
                             << (turn.trouble.isEmpty() ? "" : ", ") << turn.trouble.toStdString()
                             << "; the focus as each key went: "
@@ -299,6 +325,18 @@ protected:
         if (held_ == 0) return key(name);
         desktop::xdotool({QStringLiteral("keydown"), name});
         windows_.watchFor(held_);
+        desktop::xdotool({QStringLiteral("keyup"), name});
+    }
+
+    // A key held `ms`, while the check's window is looked at for the warning.
+    void holdWatchingTheCheck(const QString& name, int ms, Turn& turn) {
+        desktop::xdotool({QStringLiteral("keydown"), name});
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < ms) {
+            windows_.watchFor(int(std::min<qint64>(100, ms - held.elapsed())));
+            turn.warned = turn.warned || warningShown(windows_);
+        }
         desktop::xdotool({QStringLiteral("keyup"), name});
     }
 
@@ -342,18 +380,24 @@ protected:
             return turn;
         }
         const int mark = windows_.mapsSoFar();
-        const int darts = int(keys.size());
+        int darts = 0;
+        for (const QString& k : keys) darts += !k.startsWith(QLatin1Char('~'));
         auto turnOver = [&] { return seenSince(mark, darts).over; };
         QElapsedTimer clock;
         clock.start();
+        qint64 lastKey = 0;
         for (int i = 0; i < keys.size(); ++i) {
             if (i > 0) windows_.watchFor(int(i * gap_ - clock.elapsed()));
             turn.early = turn.early || turnOver();
             turn.focus << windows_.focus();
+            lastKey = clock.elapsed();
+            if (keys[i].startsWith(QLatin1Char('~'))) {
+                holdWatchingTheCheck(keys[i].mid(1), 1200, turn);
+                continue;
+            }
             press(keys[i]);
             ++turn.sent;
         }
-        const qint64 lastKey = (keys.size() - 1) * gap_;
         const int afterMs[] = {300, 800};
         for (int i = 0; i < after.size() && i < 2; ++i) {
             windows_.watchFor(int(lastKey + afterMs[i] - clock.elapsed()));
@@ -471,6 +515,14 @@ INSTANTIATE_TEST_SUITE_P(Tapped, OpenboxPace,
                          paramName);
 INSTANTIATE_TEST_SUITE_P(NoPause, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(noPauseGames()),
+                                            ::testing::Values(kPaces[0])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(HeldAlt, BareServerPace,
+                         ::testing::Combine(::testing::Values(&kAltGames[0]),
+                                            ::testing::Values(kPaces[0])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(HeldAlt, OpenboxPace,
+                         ::testing::Combine(::testing::Values(&kAltGames[0]),
                                             ::testing::Values(kPaces[0])),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(NoPause, OpenboxPace,
