@@ -2,7 +2,7 @@
 // server, bare or under openbox, is clicked through its menu and set-up forms, and gets its
 // darts as real key events (XTEST) with the pointer resting off its windows: held 150 ms,
 // as a finger or a slow board holds a segment, 0.3 s apart, or tapped 0.45 s apart; in the
-// turns that end with no pause, two more keys follow the last dart. In every game,
+// turns that end with no pause, a few more keys follow the last dart. In every game,
 // every turn counts all three of its darts; in the games played to their end, the game-over
 // box comes after exactly the last dart and the figures the game keeps match the darts (a
 // game long to play to its end is played so at the first pace only).
@@ -139,17 +139,17 @@ const Game kGames[] = {
      true, 2, 0, {{"PLAYER 1", 0, -1}}},
 };
 
-// Turns that end with no pause, each followed by two keys 0.3 s and 0.8 s after its last
+// Turns that end with no pause, each followed by keys 0.3 s, 0.8 s and 1.2 s after its last
 // dart (after the '|'): the player's darts still in his hand, or the board as he pulls
 // his darts out. They count for nothing, and the next turn's darts are all its own.
 const Game kNoPauseGames[] = {
     // At time delay 4 a turn of 100 or more pauses for the delay less four seconds: 180
     // each leaves 121, then player 1 busts with 120 and a treble, and player 2 throws 121
-    // to win. The sounds are off, or the bust's buzzer would hold the program past both
-    // keys.
+    // to win. The bust's hits and buzzer hold the program past the first two keys (sounds
+    // are off, but these two are never switched off); the third comes after.
     {"x01_nopause", {150, 188}, "frmGames01", {64, 65},
      "01Games.dat", " 301 | 2 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
-     {"F7 F7 F7", "F7 F7 F7", "F7 F7 F7|p q", "bracketright F7 q"},
+     {"F7 F7 F7", "F7 F7 F7", "F7 F7 F7|p q w", "bracketright F7 q"},
      true, 0, 0, {{"PLAYER 2", 2, 6}, {"PLAYER 1", 2, 6}}, 4, true, true},
     // At time delay 3 every Under/Over turn pauses for the delay less three seconds.
     {"underover_nopause", {398, 188}, "frmGamesUO", {65, 46},
@@ -365,7 +365,7 @@ protected:
     }
 
     // The first key as soon as "THROW DART" is up, the others `gap_` after each other,
-    // whatever the program shows; the keys `after` 0.3 s and 0.8 s after the last one;
+    // whatever the program shows; the keys `after` 0.3 s, 0.8 s and 1.2 s after the last one;
     // then what came of them.
     Turn throwTurn(const QStringList& keys, const QStringList& after) {
         Turn turn;
@@ -398,8 +398,8 @@ protected:
             press(keys[i]);
             ++turn.sent;
         }
-        const int afterMs[] = {300, 800};
-        for (int i = 0; i < after.size() && i < 2; ++i) {
+        const int afterMs[] = {300, 800, 1200};
+        for (int i = 0; i < after.size() && i < 3; ++i) {
             windows_.watchFor(int(lastKey + afterMs[i] - clock.elapsed()));
             turn.focus << QStringLiteral("after the turn: ") + windows_.focus();
             press(after[i]);
