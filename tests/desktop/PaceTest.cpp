@@ -369,9 +369,12 @@ protected:
     // then what came of them.
     Turn throwTurn(const QStringList& keys, const QStringList& after) {
         Turn turn;
+        // "THROW DART" mapped since the last turn ended: not the last turn's own, whose
+        // unmap a window manager may not have passed on yet.
         const bool ready = windows_.waitUntil(
             [&] {
-                return (windows_.shown(kThrowDart) && !windows_.shown(kRemoveDarts)) ||
+                return (windows_.shown(kThrowDart) && !windows_.shown(kRemoveDarts) &&
+                        windows_.mapsSince(lastTurnEnd_).contains(kThrowDart)) ||
                        windows_.shown(kGameOver) || !program_.running();
             },
             30000);
@@ -380,9 +383,15 @@ protected:
             return turn;
         }
         const int mark = windows_.mapsSoFar();
+        const int removesBefore = windows_.timesShown(kRemoveDarts);
         int darts = 0;
         for (const QString& k : keys) darts += !k.startsWith(QLatin1Char('~'));
-        auto turnOver = [&] { return seenSince(mark, darts).over; };
+        // A window that was up before, or mapped before its notices were asked for, is
+        // not in the order of maps: its state tells.
+        auto turnOver = [&] {
+            return seenSince(mark, darts).over ||
+                   windows_.timesShown(kRemoveDarts) > removesBefore || windows_.shown(kGameOver);
+        };
         QElapsedTimer clock;
         clock.start();
         qint64 lastKey = 0;
@@ -418,6 +427,7 @@ protected:
             turn.maps = windows_.mapsSince(mark);
             if (turnOver()) {
                 turn.waits = seenSince(mark, darts).waits;
+                lastTurnEnd_ = windows_.mapsSoFar();
                 return turn;
             }
             if (!settled || !program_.running() || turn.lost == 3) {
@@ -461,6 +471,7 @@ protected:
     ProgramWindows windows_;  // watching before the program starts, so it sees every window
     RealProgram program_;
     const Game* game_ = nullptr;
+    int lastTurnEnd_ = 0;  // the maps before the last turn's end
     int gap_ = 0;
     int held_ = 0;
 };
