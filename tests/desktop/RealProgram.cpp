@@ -93,7 +93,7 @@ void ProgramWindows::track(uint32_t w) {
     // Mapped before its notices were asked for: counted from here.
     xcb_get_window_attributes_reply_t* a =
         xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-    if (a && a->map_state != XCB_MAP_STATE_UNMAPPED) setMapped(win, true);
+    if (a && a->map_state != XCB_MAP_STATE_UNMAPPED) setMapped(w, win, true);
     free(a);
 }
 
@@ -102,10 +102,11 @@ void ProgramWindows::readNames(uint32_t w, Window& win) {
     win.title = textProperty(c_, w, XCB_ATOM_WM_NAME);
 }
 
-void ProgramWindows::setMapped(Window& win, bool mapped) {
+void ProgramWindows::setMapped(uint32_t w, Window& win, bool mapped) {
     if (win.mapped == mapped) return;
     win.mapped = mapped;
     if (!mapped) return;
+    mapLog_.push_back(w);
     ++win.maps;
     win.mappedAt = clock_.elapsed();
 }
@@ -148,17 +149,15 @@ void ProgramWindows::handlePending() {
             case XCB_MAP_NOTIFY: {
                 auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
                 auto it = windows_.find(ev->window);
-                if (it != windows_.end() && fromParent(it->second, ev->event, ev->window)) {
-                    if (!it->second.mapped) mapLog_.push_back(ev->window);
-                    setMapped(it->second, true);
-                }
+                if (it != windows_.end() && fromParent(it->second, ev->event, ev->window))
+                    setMapped(ev->window, it->second, true);
                 break;
             }
             case XCB_UNMAP_NOTIFY: {
                 auto* ev = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
                 auto it = windows_.find(ev->window);
                 if (it != windows_.end() && fromParent(it->second, ev->event, ev->window))
-                    setMapped(it->second, false);
+                    setMapped(ev->window, it->second, false);
                 break;
             }
             case XCB_PROPERTY_NOTIFY: {

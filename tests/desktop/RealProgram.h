@@ -82,7 +82,7 @@ private:
     };
     void track(uint32_t w);
     void readNames(uint32_t w, Window& win);
-    void setMapped(Window& win, bool mapped);
+    void setMapped(uint32_t w, Window& win, bool mapped);
     bool fromParent(const Window& win, uint32_t event, uint32_t window) const;
     void handlePending();
     uint32_t mappedWindow(const QString& name) const;
