@@ -146,7 +146,7 @@ const Game kNoPauseGames[] = {
     // At time delay 4 a turn of 100 or more pauses for the delay less four seconds: 180
     // each leaves 121, then player 1 busts with 120 and a treble, and player 2 throws 121
     // to win. The bust's hits and buzzer hold the program past the first two keys (sounds
-    // are off, but these two are never switched off); the third comes after.
+    // are off, but these two are never switched off) for about 0.9 s; the third comes after.
     {"x01_nopause", {150, 188}, "frmGames01", {64, 65},
      "01Games.dat", " 301 | 2 | 0 | 0 | 0 | 0 |False|False|False|False| 0 ", {},
      {"F7 F7 F7", "F7 F7 F7", "F7 F7 F7|p q w", "bracketright F7 q"},
