@@ -3,6 +3,7 @@
 
 #include "core/GameState.h"
 #include "core/PlayerKinds.h"
+#include "core/PromptForms.h"
 #include "core/Timing.h"
 #include "games/football/FourthDownForm.h"
 #include "games/football/PlayFormsFootball.h"
@@ -25,6 +26,9 @@ void ChooseFourthDownPlay() {
         choice = box->Choose(IsComputerPlayer(G.CurrentPlayer));
         if (box) box->unload();
     }
+    // The keys that chose (the board's back button and SKIP among them) were the box's:
+    // the turn's next dart is one thrown from now on.
+    ThrowAtANewTarget();
     FB.FieldGoalTry = false;
     banner("labFieldGoal", false);
     goalPost().hide();

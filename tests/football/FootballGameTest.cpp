@@ -189,6 +189,9 @@ TEST_F(FootballGame, FourthDownChoicesGoForItAndPunt) {
          QStringLiteral("T20"), QStringLiteral("SKIP")},                       // the punt
         QStringLiteral("SKIP")));
     robot.fourthDownKeys = {37, 13, 13};
+    // The box's keys (37 is also the board's back button) come at a player's pace: they
+    // answer the box and are never the turn's next darts.
+    robot.fourthDownGapMs = 150;
     bool puntShown = false, bobHasBall = false;
     int ballForBob = 0;
     robot.watch = [&] {

@@ -4,6 +4,7 @@
 // choice key, at the coin toss the call. The darts come from a chooser that sees the game
 // state (the conversion's target, the recovery number). A watchdog abandons a game that
 // gets stuck, so a broken game fails its test instead of hanging it.
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <deque>
@@ -30,7 +31,7 @@ public:
     // The next dart's segment code ("T20", "SKIP", "LEFT"); empty presses nothing yet.
     using Chooser = std::function<QString()>;
 
-    explicit FootballRobot(Chooser choose, int watchdogMs = 30000)
+    explicit FootballRobot(Chooser choose, int watchdogMs = 90000)
         : choose_(std::move(choose)), watchdog_(watchdogMs) {
         poll_.setInterval(0);
         QObject::connect(&poll_, &QTimer::timeout, [this] { step(); });
@@ -61,6 +62,9 @@ public:
     std::deque<int> fourthDownKeys;
     // False: the box is left waiting.
     bool answerFourthDown = true;
+    // Real milliseconds between the box coming up and each key that answers it: a player's
+    // pace, well apart from the dart that opened it.
+    int fourthDownGapMs = 0;
     // The coin-toss call: "SKIP" heads, "LEFT" tails.
     QString coinCall = QStringLiteral("SKIP");
     // Runs on every pass of the event loop, for tests that watch or interrupt the game.
@@ -82,7 +86,10 @@ private:
             box && box->visible() && box->hasFocus() && G.DartInput.KeyCode == 0) {
             if (!answerFourthDown) return;
             if (box != lastBox_) ++boxes_;
+            if (box != lastBox_ || !boxPace_.isValid()) boxPace_.start();
             lastBox_ = box;
+            if (boxPace_.elapsed() < fourthDownGapMs) return;
+            boxPace_.start();
             int k = 13;
             if (!fourthDownKeys.empty()) {
                 k = fourthDownKeys.front();
@@ -107,6 +114,7 @@ private:
     QTimer poll_;
     testenv::Watchdog watchdog_;
     const void* lastBox_ = nullptr;
+    QElapsedTimer boxPace_;
     int boxes_ = 0;
 };
 
