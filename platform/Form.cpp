@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -34,15 +35,41 @@ FormWindow::FormWindow(Form* form) : form_(form) {
 }
 
 namespace {
-QPointer<FormWindow>& lastAskedForActivation() {
-    static QPointer<FormWindow> window;
-    return window;
+// The program's latest request for a window's activation. For a while after it, the
+// activations that come are the window manager's answer: some (matchbox) activate the window
+// asked for and then its owner, or each window they map or raise on the way.
+struct ActivationRequest {
+    QPointer<FormWindow> window;
+    QElapsedTimer since;
+    bool handedOn = false;  // another window's activation was handed on to it once
+    // Longer than any window manager takes to answer, short enough that a player's click
+    // that comes later is taken for a click.
+    bool pending() const { return window && since.isValid() && since.elapsed() < 2000; }
+};
+ActivationRequest& lastRequest() {
+    static ActivationRequest request;
+    return request;
+}
+
+// Hands an activation that answered another request, or that the window manager gave on
+// its way to answer the latest one, on to the window asked for last: once for each request,
+// so that a window manager that activates yet another window in answer never goes round
+// with the program for good.
+void handOnActivation(const FormWindow* from) {
+    ActivationRequest& r = lastRequest();
+    if (!r.pending() || r.handedOn || r.window == from || !r.window->isVisible() ||
+        r.window->isActiveWindow())
+        return;
+    r.handedOn = true;
+    r.window->activateWindow();
 }
 }  // namespace
 
 void FormWindow::requestActivation() {
     activationAsked_ = true;
-    lastAskedForActivation() = this;
+    lastRequest().window = this;
+    lastRequest().since.start();
+    lastRequest().handedOn = false;
     activateWindow();
 }
 
@@ -59,6 +86,14 @@ bool FormWindow::event(QEvent* e) {
         !form_->silenced() && form_->visible())
         form_->minimisedByWindowManager();
     const bool activated = e->type() == QEvent::WindowActivate;
+    // An activation the program did not ask for, while the window manager answers a request,
+    // runs no handler: the board's would ask for its companions again, and the window
+    // manager would answer that the same way, for good.
+    if (activated && !activationAsked_ && lastRequest().pending()) {
+        const bool handled = QWidget::event(e);
+        handOnActivation(this);
+        return handled;
+    }
     // A form that takes no input (disabled, or the game stands still behind help, the
     // options or a question) hands its activation on to the box it owns in front: where a
     // window manager raised the form over its box on a click, the box comes back to the
@@ -85,10 +120,7 @@ bool FormWindow::event(QEvent* e) {
     }
     const bool handled = QWidget::event(e);
     // Read after Form_Activate, which may itself have asked for another window.
-    FormWindow* wanted = lastAskedForActivation();
-    if (answersRequest && wanted && wanted != this && wanted->isVisible() &&
-        !wanted->isActiveWindow())
-        wanted->activateWindow();
+    if (answersRequest) handOnActivation(this);
     return handled;
 }
 
@@ -190,9 +222,22 @@ QPoint Form::askedPixels() const {
 }
 
 void Form::followAnchor() {
-    QPoint shift;
-    if (anchor_) shift = outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift();
-    window_->move(askedPixels() + shift);
+    if (!anchor_) {
+        window_->move(askedPixels());
+        return;
+    }
+    QPoint place =
+        askedPixels() + (outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift());
+    // A window manager may move or enlarge the anchor (matchbox makes a framed board full
+    // screen): the form then stays on the screen, over the anchor's edge if need be.
+    if (const QScreen* screen = window_->screen()) {
+        const QRect area = screen->geometry();
+        place.setX(std::clamp(place.x(), area.left(),
+                              std::max(area.left(), area.right() + 1 - window_->width())));
+        place.setY(std::clamp(place.y(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - window_->height())));
+    }
+    window_->move(place);
 }
 
 void Form::placeBeside(Form* anchor, bool outsideFrame) {

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
@@ -49,20 +50,15 @@ using desktop::WindowManager;
 using desktop::xdotool;
 using testenv::BoardRobot;
 
-enum class Desktop { Bare, Openbox, Fluxbox, Icewm };
+// Bare, or under the window manager of the same order in WindowManager::Kind.
+enum class Desktop { Bare, Openbox, Fluxbox, Icewm, Metacity, Jwm, MatchboxKiosk, Matchbox };
+
+WindowManager::Kind windowManagerOf(Desktop d) {
+    return WindowManager::Kind(int(d) - int(Desktop::Openbox));
+}
 
 const char* desktopName(Desktop d) {
-    switch (d) {
-        case Desktop::Bare:
-            return "bare";
-        case Desktop::Openbox:
-            return WindowManager::name(WindowManager::Openbox);
-        case Desktop::Fluxbox:
-            return WindowManager::name(WindowManager::Fluxbox);
-        case Desktop::Icewm:
-            return WindowManager::name(WindowManager::Icewm);
-    }
-    return "";
+    return d == Desktop::Bare ? "bare" : WindowManager::name(windowManagerOf(d));
 }
 
 // Processes events for real time, until `done` holds or `ms` have passed.
@@ -188,8 +184,7 @@ protected:
         startProgram("Ann\r\nBob\r\n");
         RegisterProgramForms();
         if (desktop_ != Desktop::Bare) {
-            wm_ = std::make_unique<WindowManager>(
-                WindowManager::Kind(int(desktop_) - int(Desktop::Openbox)));
+            wm_ = std::make_unique<WindowManager>(windowManagerOf(desktop_));
             ASSERT_TRUE(wm_->running()) << desktopName(desktop_) << " did not start";
         }
         kit::Forms::get<frmGameSelect>();
@@ -232,23 +227,37 @@ protected:
         kit::Wait::setAbandoned(true);
     }
 
-    // The window is mapped and framed when a window manager runs; for a form, the program
-    // knows where it is and how big its frame is (a move it asked for has been carried out,
-    // and the forms placed beside it have followed). The toolkit's own boxes are placed by
-    // the toolkit, whose idea of their place the program never uses.
+    // The window is mapped, and taken in when a window manager runs (framed, where it
+    // announces frames: matchbox announces none, metacity none for a frameless window); for
+    // a form, the program knows where it is and how big its frame is (a move it asked for
+    // has been carried out, and the forms placed beside it have followed). The toolkit's
+    // own boxes are placed by the toolkit, whose idea of their place the program never uses.
     bool settled(const QWidget* w) {
         const uint32_t id = xid(w);
         if (!x_.viewable(id) || x_.wmState(id) == 3) return false;
+        if (managed() && x_.wmState(id) != 1) return false;
         const std::vector<uint32_t> extents = x_.frameExtents(id);
-        if (managed() && extents.size() != 4) return false;
+        if (managed() && extents.size() != 4 && announcesFrames(w)) return false;
         const QList<kit::Form*> forms = kit::Forms::loaded();
         if (std::none_of(forms.begin(), forms.end(),
                          [w](kit::Form* f) { return f->window() == w; }))
             return true;
         const QPoint client = w->geometry().topLeft();
         if (x_.geometryOnScreen(id).topLeft() != client) return false;
-        return !managed() ||
+        return extents.size() != 4 ||
                w->frameGeometry().topLeft() == client - QPoint(int(extents[0]), int(extents[2]));
+    }
+    // Whether the window manager writes the frame extents of `w` once it has framed it.
+    bool announcesFrames(const QWidget* w) const {
+        switch (desktop_) {
+            case Desktop::MatchboxKiosk:
+            case Desktop::Matchbox:
+                return false;
+            case Desktop::Metacity:
+                return !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+            default:
+                return true;
+        }
     }
     bool allSettled() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -325,6 +334,14 @@ protected:
         return pumpUntil([&] { return releases.count() > 0; });
     }
 
+    // The window's client area lies wholly on the screen, as the X server has it.
+    bool onScreen(const QWidget* w) {
+        const QRect place = x_.geometryOnScreen(xid(w));
+        const bool on = QRect(QPoint(0, 0), w->screen()->size()).contains(place);
+        EXPECT_TRUE(on) << w->objectName().toStdString() << " at " << place.x() << ',' << place.y();
+        return on;
+    }
+
     // Whether `upper` lies above `lower` in the window manager's stacking order.
     bool stackedAbove(const QWidget* upper, const QWidget* lower) {
         const std::vector<uint32_t> order = x_.stacking();
@@ -349,8 +366,13 @@ protected:
             const uint32_t id = xid(w);
             const std::string name = (w->objectName() + ' ' + w->windowTitle()).toStdString();
             const QStringList states = x_.netWmStates(id);
-            EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << name;
-            EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << name;
+            // matchbox has no task bar and writes the states it knows over the window's.
+            if (x_.supported().contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")) ||
+                !managed()) {
+                EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+                    << name;
+                EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << name;
+            }
             EXPECT_FALSE(states.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))) << name;
             // The toolkit's types only: a window manager reads the first it knows.
             QStringList types = x_.windowTypes(id);
@@ -423,12 +445,12 @@ protected:
 std::string paramName(const testing::TestParamInfo<Desktop>& info) {
     return desktopName(info.param);
 }
-INSTANTIATE_TEST_SUITE_P(, OnEveryDesktop,
-                         testing::Values(Desktop::Bare, Desktop::Openbox, Desktop::Fluxbox,
-                                         Desktop::Icewm),
-                         paramName);
+const Desktop kEveryDesktop[] = {Desktop::Bare,     Desktop::Openbox,       Desktop::Fluxbox,
+                                 Desktop::Icewm,    Desktop::Metacity,      Desktop::Jwm,
+                                 Desktop::Matchbox, Desktop::MatchboxKiosk};
+INSTANTIATE_TEST_SUITE_P(, OnEveryDesktop, testing::ValuesIn(kEveryDesktop), paramName);
 INSTANTIATE_TEST_SUITE_P(, UnderEveryWindowManager,
-                         testing::Values(Desktop::Openbox, Desktop::Fluxbox, Desktop::Icewm),
+                         testing::ValuesIn(std::begin(kEveryDesktop) + 1, std::end(kEveryDesktop)),
                          paramName);
 
 // At THROW DART on '01, Under/Over and the clock game: the prompt sits in its frame on the
@@ -454,6 +476,8 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
                [&] {
                    off = promptMisplacement();
                    screenshot(QString::fromLatin1(c.shot));
+                   EXPECT_TRUE(onScreen(kit::Forms::find<frmKeyTrap>()->window()));
+                   EXPECT_TRUE(onScreen(kit::Forms::find<frmMenuBar>()->window()));
                    framed = checkWindows("game");
                    for (QWidget* w : QApplication::topLevelWidgets()) {
                        if (!w->isVisible() || w == board()->window()) continue;
@@ -466,7 +490,47 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
         EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
         EXPECT_LE(std::abs(off.x()), 2);
         EXPECT_LE(std::abs(off.y()), 2);
-        EXPECT_EQ(framed, managed() ? c.framed : QStringList());
+        // matchbox announces no frames: what it framed cannot be read.
+        if (desktop_ != Desktop::MatchboxKiosk && desktop_ != Desktop::Matchbox) {
+            EXPECT_EQ(framed, managed() ? c.framed : QStringList());
+        }
+        setup.button(QStringLiteral("cmdReturn")).click();
+        EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
+    }
+}
+
+// At the first THROW DART of '01 and Under/Over the program and the window manager settle on
+// one active window (a window manager that activates each transient it maps or raises must
+// not be answered with a request for another), and the turn's three darts all count.
+TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTurn) {
+    for (int game : {0, 4}) {
+        SCOPED_TRACE(game == 0 ? "'01" : "Under/Over");
+        kit::Form& setup = openSetup(game);
+        Script s;
+        int changes = -1, darts = 0;
+        s.then([] { return shown("frmKeyTrap"); },
+               [&] {
+                   desktop::ActiveWindowSpy spy;
+                   QEventLoop twoSeconds;
+                   QTimer::singleShot(2000, &twoSeconds, &QEventLoop::quit);
+                   twoSeconds.exec();
+                   changes = spy.changes();
+               });
+        // The third dart ends the turn: the next player's (Under/Over takes two at least) or
+        // the next round's begins.
+        for (int d = 1; d <= 3; ++d) {
+            s.then([this] { return promptSettled(); }, [] { key("1"); });
+            s.then([d] { return G.CurrentPlayer > 1 || G.RoundNumber > 1 || G.DartNumber > d; },
+                   [&darts] { ++darts; });
+        }
+        s.then([] { LeaveGameToSetup(); });
+        play(setup);
+        EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+        RecordProperty(game == 0 ? "x01_active_window_changes" : "underover_active_window_changes",
+                       changes);
+        EXPECT_GE(changes, 0);
+        EXPECT_LT(changes, 10);
+        EXPECT_EQ(darts, 3);
         setup.button(QStringLiteral("cmdReturn")).click();
         EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
     }
