@@ -912,4 +912,19 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
     EXPECT_EQ(names.readAll().count("Guest"), 6);
 }
 
+// On a Wayland desktop, Qt's Wayland plugin installed, the program still runs on X (through
+// XWayland there), where it can place its windows: its game menu comes up on the X server.
+TEST(RealProgramInAWaylandSession, OpensItsGameMenuOnX) {
+    desktop::WaylandCompositor weston;
+    ASSERT_TRUE(weston.running()) << "weston did not start (is it installed?)";
+    desktop::ProgramWindows windows;
+    desktop::RealProgram program;
+    ASSERT_TRUE(program.ready());
+    ASSERT_TRUE(program.start(weston.session()));
+    EXPECT_TRUE(windows.waitUntil(
+        [&] { return windows.shown(QStringLiteral("Dartboard Games")) || !program.running(); },
+        20000));
+    EXPECT_TRUE(program.running());
+}
+
 }  // namespace
