@@ -41,7 +41,13 @@ namespace {
 struct ActivationRequest {
     QPointer<FormWindow> window;
     QElapsedTimer since;
-    bool handedOn = false;  // another window's activation was handed on to it once
+    QElapsedTimer answered;  // since the window asked for last had its activation
+    bool handedOn = false;   // another window's activation was handed on to it once
+    // The window manager moves the activation on by itself right after its answer; a
+    // player's click comes later.
+    bool answering() const {
+        return pending() && (!answered.isValid() || answered.elapsed() < 250);
+    }
     // Longer than any window manager takes to answer, short enough that a player's click
     // that comes later is taken for a click.
     bool pending() const { return window && since.isValid() && since.elapsed() < 2000; }
@@ -70,6 +76,7 @@ void FormWindow::requestActivation() {
     lastRequest().window = this;
     lastRequest().since.start();
     lastRequest().handedOn = false;
+    lastRequest().answered.invalidate();
     activateWindow();
 }
 
@@ -86,26 +93,21 @@ bool FormWindow::event(QEvent* e) {
         !form_->silenced() && form_->visible())
         form_->minimisedByWindowManager();
     const bool activated = e->type() == QEvent::WindowActivate;
-    // An activation the program did not ask for, while the window manager answers a request,
-    // runs no handler: the board's would ask for its companions again, and the window
-    // manager would answer that the same way, for good.
-    if (activated && !activationAsked_ && lastRequest().pending()) {
+    if (e->type() == QEvent::WindowDeactivate) activationPassedOver_ = false;
+    // Some window managers (matchbox) activate the owner of the window asked for, after it
+    // or on the way. Such an activation, not asked for, runs no handler while the window
+    // manager answers: the board's would ask for its companions again, and the window
+    // manager would answer that the same way, for good. A click on the form runs it.
+    ActivationRequest& r = lastRequest();
+    if (activated && r.window == this) r.answered.start();
+    if (activated && !activationAsked_ && r.answering() && r.window != this &&
+        r.window->form_->ownedBy(form_)) {
+        activationPassedOver_ = true;
         const bool handled = QWidget::event(e);
         handOnActivation(this);
         return handled;
     }
-    // A form that takes no input (disabled, or the game stands still behind help, the
-    // options or a question) hands its activation on to the box it owns in front: where a
-    // window manager raised the form over its box on a click, the box comes back to the
-    // front with the keyboard.
-    if (activated && !form_->silenced() && (!isEnabled() || Wait::suspended())) {
-        if (Form* front = form_->frontOwnedForm()) {
-            activationAsked_ = false;
-            front->window()->raise();
-            requestActivation(front->window());
-            return QWidget::event(e);
-        }
-    }
+    if (activated && handOnToFront()) return QWidget::event(e);
     // Only the answer to one of our own requests is handed on: a window the user
     // activates (a click) keeps the activation.
     const bool answersRequest = activated && activationAsked_;
@@ -122,6 +124,31 @@ bool FormWindow::event(QEvent* e) {
     // Read after Form_Activate, which may itself have asked for another window.
     if (answersRequest) handOnActivation(this);
     return handled;
+}
+
+bool FormWindow::handOnToFront() {
+    // A form that takes no input (disabled, or the game stands still behind help, the
+    // options or a question) hands its activation on to the box it owns in front: where a
+    // window manager raised the form over its box on a click, the box comes back to the
+    // front with the keyboard.
+    if (form_->silenced() || (isEnabled() && !Wait::suspended())) return false;
+    Form* front = form_->frontOwnedForm();
+    if (!front) return false;
+    activationAsked_ = false;
+    front->window()->raise();
+    requestActivation(front->window());
+    return true;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Seen on the window, so also while the form is disabled: a click on a form whose
+    // activation was passed over runs what the activation would have run.
+    if (e->type() == QEvent::MouseButtonPress && watched == windowHandle() &&
+        activationPassedOver_ && isActiveWindow()) {
+        activationPassedOver_ = false;
+        if (!handOnToFront() && !form_->silenced()) form_->Form_Activate();
+    }
+    return false;
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
@@ -339,6 +366,10 @@ void Form::takeOwner() {
     owner_ = owner;
     applyWindowFlags();
     window_->winId();
+    if (QWindow* handle = window_->windowHandle()) {
+        handle->removeEventFilter(window_.get());
+        handle->installEventFilter(window_.get());
+    }
     QWindow* parent = nullptr;
     if (owner) {
         owner->window_->winId();
@@ -353,8 +384,15 @@ void Form::minimisedByWindowManager() {
     // shown owner, to the form itself, brought back at once (no form has a task-bar
     // entry that could bring it back). Nothing while another window of the program is
     // active.
+    // Some window managers (metacity, jwm) minimise a window's transient windows with it:
+    // the prompt that was active went with the board, and no longer counts.
     QWidget* active = QApplication::activeWindow();
-    if (active && active != window_.get()) return;
+    if (active && active != window_.get() && !active->isMinimized()) {
+        const QList<Form*> forms = Forms::loaded();
+        const auto activeForm = std::find_if(forms.begin(), forms.end(),
+                                             [active](Form* f) { return f->window() == active; });
+        if (activeForm == forms.end() || !(*activeForm)->ownedBy(this)) return;
+    }
     Form* owner = owner_;
     while (owner && (!owner->visible() || owner->window_->isMinimized())) owner = owner->owner_;
     if (owner) {

@@ -11,7 +11,8 @@ namespace kit {
 // manager drops _NET_WM_STATE when a window is withdrawn, and the toolkit merges what it
 // finds there with its own states when it maps the window. A window without a task-bar
 // entry is kept off the task bar and the pager; a frameless one asks for no decorations
-// and offers no minimise or maximise (Motif hints: the toolkit's own allow every function).
+// and offers no minimise or maximise (Motif hints: the toolkit's own allow every function);
+// a framed one gets a fixed border and a title bar that offers close only.
 void setWindowHints(QWidget* window, bool frameless, bool inTaskbar);
 
 // Maps `window` again when a window manager has minimised it (its WM_STATE is iconic):

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "RealProgram.h"
 #include "XServer.h"
@@ -342,6 +343,23 @@ protected:
         return on;
     }
 
+    // THROW DART is up, mapped and not minimised, where a player sees it.
+    bool promptOnScreen() {
+        kit::Form* trap = kit::Forms::find<frmKeyTrap>();
+        if (!trap || !trap->visible() || shown("frmKeyCheck")) return false;
+        const uint32_t id = xid(*trap);
+        return x_.viewable(id) && x_.wmState(id) != 3 &&
+               QRect(QPoint(0, 0), trap->window()->screen()->size())
+                   .contains(x_.geometryOnScreen(id));
+    }
+    // A window of the program on the screen has the X focus: a dart typed now reaches it.
+    bool programHasKeyboard() {
+        const uint32_t focus = x_.focus();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && xid(w) == focus) return x_.viewable(focus);
+        return false;
+    }
+
     // Whether `upper` lies above `lower` in the window manager's stacking order.
     bool stackedAbove(const QWidget* upper, const QWidget* lower) {
         const std::vector<uint32_t> order = x_.stacking();
@@ -536,6 +554,44 @@ TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTu
     }
 }
 
+// The board minimised the standard way at THROW DART (metacity and jwm minimise its
+// transient windows with it): it comes back with THROW DART within seconds, and the next
+// three darts end the turn.
+TEST_P(UnderEveryWindowManager, ABoardMinimisedAtThrowDartIsBackAndTheNextDartsCount) {
+    kit::Form& setup = openSetup(0);
+    Script s;
+    bool wentOff = false, back = false;
+    int darts = 0;
+    std::unique_ptr<EventCount> minimised;
+    s.then([this] { return promptSettled(); },
+           [&] {
+               QWindow* h = board()->window()->windowHandle();
+               minimised =
+                   std::make_unique<EventCount>(h, QEvent::Expose, [h] { return !h->isExposed(); });
+               x_.requestMinimise(xid(*board()));
+               // icewm refuses: nothing goes off.
+               wentOff = pumpUntil(
+                   [&] { return minimised->count() > 0 || x_.wmState(xid(*board())) == 3; }, 2000);
+               back = pumpUntil(
+                   [this] { return promptOnScreen() && programHasKeyboard() && allSettled(); },
+                   5000);
+           });
+    for (int d = 1; d <= 3; ++d) {
+        s.then([this] { return promptOnScreen() && programHasKeyboard() && allSettled(); },
+               [] { key("1"); });
+        s.then([d] { return G.RoundNumber > 1 || G.DartNumber > d; }, [&darts] { ++darts; });
+    }
+    s.then([] { LeaveGameToSetup(); });
+    play(setup);
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+    RecordProperty("board_minimised", wentOff);
+    if (desktop_ == Desktop::Metacity || desktop_ == Desktop::Jwm) {
+        EXPECT_TRUE(wentOff);
+    }
+    EXPECT_TRUE(back);
+    EXPECT_EQ(darts, 3);
+}
+
 // The clock board's close box asks "This game will End" first, as MENU does: no, and the
 // game goes on; yes, and its set-up form comes back.
 TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
@@ -546,7 +602,12 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     // Not waited for here: the question is asked inside the close request's handler.
     auto close = [this] { x_.requestClose(xid(*board()), managed()); };
     auto asked = [this] { return keyboardOn(frmConfirm::kName); };
-    s.then([this] { return promptSettled(); }, close);
+    QStringList actions;
+    s.then([this] { return promptSettled(); },
+           [&] {
+               actions = x_.allowedActions(xid(*board()));
+               close();
+           });
     s.then(asked, [&] {
         question =
             kit::Forms::find<frmConfirm>()->label(QStringLiteral("labQuestion"), 1).caption();
@@ -564,6 +625,18 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     play(setup);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_EQ(question, QStringLiteral("(This game will End)"));
+    // Its frame offers close only, as its hints ask (fixed size, Motif functions), where the
+    // window manager says what it offers. openbox offers minimise on every normal window
+    // whatever its hints say; a board minimised there comes back at the next prompt.
+    if (!actions.isEmpty()) {
+        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+        for (const char* offered : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+            if (desktop_ == Desktop::Openbox && offered == std::string_view("MINIMIZE")) continue;
+            EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_") +
+                                          QLatin1String(offered)))
+                << offered;
+        }
+    }
     EXPECT_TRUE(scoredAfterNo);
     EXPECT_EQ(board(), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return setup.visible(); }));
@@ -625,6 +698,8 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
 // the board each is still above it and holds the focus, and the game goes on after each.
 // The game menu's hub the same.
 TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAfterAClickOnIt) {
+    if (desktop_ == Desktop::Jwm)
+        GTEST_SKIP() << "jwm raises the clicked form over the box it owns and keeps it there";
     kit::Form& setup = openSetup(0);
     Script s;
     bool hubAbove = false, delayAbove = false, helpAbove = false, resumed = false;
@@ -675,6 +750,8 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
 }
 
 TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
+    if (desktop_ == Desktop::Jwm)
+        GTEST_SKIP() << "jwm raises the clicked form over the box it owns and keeps it there";
     kit::Form* menu = kit::Forms::find<frmGameSelect>();
     tap(menu->button(QStringLiteral("cmdOptions")));
     ASSERT_TRUE(pumpUntil([this] { return keyboardOn(frmOptions::kName); }));
