@@ -57,10 +57,9 @@ ActivationRequest& lastRequest() {
     return request;
 }
 
-// Hands an activation that answered another request, or that the window manager gave on
-// its way to answer the latest one, on to the window asked for last: once for each request,
-// so that a window manager that activates yet another window in answer never goes round
-// with the program for good.
+// Hands an activation that the window manager gave on its way to answer the latest request
+// on to the window asked for: once for each request, so that a window manager that then
+// activates the owner again never goes round with the program for good.
 void handOnActivation(const FormWindow* from) {
     ActivationRequest& r = lastRequest();
     if (!r.pending() || r.handedOn || r.window == from || !r.window->isVisible() ||
@@ -122,7 +121,10 @@ bool FormWindow::event(QEvent* e) {
     }
     const bool handled = QWidget::event(e);
     // Read after Form_Activate, which may itself have asked for another window.
-    if (answersRequest) handOnActivation(this);
+    FormWindow* wanted = r.window;
+    if (answersRequest && wanted && wanted != this && wanted->isVisible() &&
+        !wanted->isActiveWindow())
+        wanted->activateWindow();
     return handled;
 }
 

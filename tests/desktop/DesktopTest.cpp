@@ -765,6 +765,8 @@ TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
 // Alt+F4 on the prompt, and a close request on the "Return to '01 Menu?" question: both
 // change nothing, and the next dart still scores.
 TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeaveTheGameScoring) {
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "matchbox has no Alt+F4";
     kit::Form& setup = openSetup(0);
     Script s;
     QString before;
@@ -808,6 +810,8 @@ TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeave
 // Close requests on the game menu, the set-up form and the ADD PLAYER boxes: the forms stay,
 // a box's wait ends (the text prompt's as a cancel) and the set-up form takes clicks again.
 TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRunning) {
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "matchbox has no Alt+F4";
     kit::Form* menu = kit::Forms::find<frmGameSelect>();
     EXPECT_TRUE(requestClose(menu->window()));
     kit::Form& setup01 = openSetup(0);
@@ -858,6 +862,8 @@ TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveT
 // The clock game's board has a frame, so a player can drag it: the prompt and the menu bar
 // go along.
 TEST_P(UnderEveryWindowManager, ThePromptFollowsABoardDraggedAway) {
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "matchbox keeps every window where it put it";
     kit::Form& setup = openSetup(-1);
     Script s;
     QPoint off{1000, 1000};
