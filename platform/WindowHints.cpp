@@ -99,7 +99,14 @@ void unminimise(QWidget* window) {
     const auto id = xcb_window_t(window->winId());
     constexpr uint32_t kIconic = 3;
     const std::vector<uint32_t> state = property(c, id, atoms(c).wmState, atoms(c).wmState);
-    if (state.empty() || state[0] != kIconic) return;
+    // A window manager may also have unmapped it and written its state back to normal
+    // before the toolkit heard of either (fluxbox, under load): it is off the screen all the
+    // same.
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    if (!unmapped && (state.empty() || state[0] != kIconic)) return;
     xcb_map_window(c, id);
     xcb_flush(c);
 }

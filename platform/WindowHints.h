@@ -15,7 +15,8 @@ namespace kit {
 // a framed one gets a fixed border and a title bar that offers close only.
 void setWindowHints(QWidget* window, bool frameless, bool inTaskbar);
 
-// Maps `window` again when a window manager has minimised it (its WM_STATE is iconic):
+// Maps `window` again when a window manager has minimised it (its WM_STATE is iconic, or
+// it is unmapped while the toolkit counts it as shown):
 // mapping an iconic window brings it back. The toolkit may still count such a window as
 // shown, so showing it again would change nothing.
 void unminimise(QWidget* window);
