@@ -620,9 +620,20 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
                key("1");
            });
     s.then([&] { return score() != before; }, [&] { scoredAfterNo = true; });
+    // Behind help the request is refused: no question comes.
+    bool refusedBehindHelp = false;
+    s.then([this] { return promptSettled(); },
+           [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdHelp"))); });
+    s.then([this] { return keyboardOn("frmHelp"); },
+           [&] {
+               EXPECT_TRUE(requestClose(board()->window()));
+               refusedBehindHelp = !shown(frmConfirm::kName) && shown("frmHelp");
+               tap(kit::Forms::find(QStringLiteral("frmHelp"))->button(QStringLiteral("cmdBack")));
+           });
     s.then([this] { return promptSettled(); }, close);
     s.then(asked, [] { tap(kit::Forms::find<frmConfirm>()->button(QStringLiteral("cmdOk"))); });
     play(setup);
+    EXPECT_TRUE(refusedBehindHelp);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_EQ(question, QStringLiteral("(This game will End)"));
     // Its frame offers close only, as its hints ask (fixed size, Motif functions), where the
