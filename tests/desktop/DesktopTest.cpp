@@ -624,7 +624,7 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     bool refusedBehindHelp = false;
     s.then([this] { return promptSettled(); },
            [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdHelp"))); });
-    s.then([this] { return keyboardOn("frmHelp"); },
+    s.then([this] { return shown("frmHelp") && allSettled(); },
            [&] {
                EXPECT_TRUE(requestClose(board()->window()));
                refusedBehindHelp = !shown(frmConfirm::kName) && shown("frmHelp");
