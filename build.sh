@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config libgl-dev qt6-base-dev qt6-base-dev-tools
           qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev fonts-dejavu-core
           fonts-liberation2 pulseaudio pulseaudio-utils ccache xvfb openbox fluxbox icewm xdotool x11-utils
-          libxcb1-dev)
+          libxcb1-dev matchbox-window-manager metacity jwm dbus weston qt6-wayland)
 
 install_missing() {
     local missing=()

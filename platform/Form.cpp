@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -34,15 +35,47 @@ FormWindow::FormWindow(Form* form) : form_(form) {
 }
 
 namespace {
-QPointer<FormWindow>& lastAskedForActivation() {
-    static QPointer<FormWindow> window;
-    return window;
+// The program's latest request for a window's activation. For a while after it, the
+// activations that come are the window manager's answer: some (matchbox) activate the window
+// asked for and then its owner, or each window they map or raise on the way.
+struct ActivationRequest {
+    QPointer<FormWindow> window;
+    QElapsedTimer since;
+    QElapsedTimer answered;  // since the window asked for last had its activation
+    bool handedOn = false;   // another window's activation was handed on to it once
+    // The window manager moves the activation on by itself right after its answer; a
+    // player's click comes later.
+    bool answering() const {
+        return pending() && (!answered.isValid() || answered.elapsed() < 250);
+    }
+    // Longer than any window manager takes to answer, short enough that a player's click
+    // that comes later is taken for a click.
+    bool pending() const { return window && since.isValid() && since.elapsed() < 2000; }
+};
+ActivationRequest& lastRequest() {
+    static ActivationRequest request;
+    return request;
+}
+
+// Hands an activation that the window manager gave on its way to answer the latest request
+// on to the window asked for: once for each request, so that a window manager that then
+// activates the owner again never goes round with the program for good.
+void handOnActivation(const FormWindow* from) {
+    ActivationRequest& r = lastRequest();
+    if (!r.pending() || r.handedOn || r.window == from || !r.window->isVisible() ||
+        r.window->isActiveWindow())
+        return;
+    r.handedOn = true;
+    r.window->activateWindow();
 }
 }  // namespace
 
 void FormWindow::requestActivation() {
     activationAsked_ = true;
-    lastAskedForActivation() = this;
+    lastRequest().window = this;
+    lastRequest().since.start();
+    lastRequest().handedOn = false;
+    lastRequest().answered.invalidate();
     activateWindow();
 }
 
@@ -59,18 +92,21 @@ bool FormWindow::event(QEvent* e) {
         !form_->silenced() && form_->visible())
         form_->minimisedByWindowManager();
     const bool activated = e->type() == QEvent::WindowActivate;
-    // A form that takes no input (disabled, or the game stands still behind help, the
-    // options or a question) hands its activation on to the box it owns in front: where a
-    // window manager raised the form over its box on a click, the box comes back to the
-    // front with the keyboard.
-    if (activated && !form_->silenced() && (!isEnabled() || Wait::suspended())) {
-        if (Form* front = form_->frontOwnedForm()) {
-            activationAsked_ = false;
-            front->window()->raise();
-            requestActivation(front->window());
-            return QWidget::event(e);
-        }
+    if (e->type() == QEvent::WindowDeactivate) activationPassedOver_ = false;
+    // Some window managers (matchbox) activate the owner of the window asked for, after it
+    // or on the way. Such an activation, not asked for, runs no handler while the window
+    // manager answers: the board's would ask for its companions again, and the window
+    // manager would answer that the same way, for good. A click on the form runs it.
+    ActivationRequest& r = lastRequest();
+    if (activated && r.window == this) r.answered.start();
+    if (activated && !activationAsked_ && r.answering() && r.window != this &&
+        r.window->form_->ownedBy(form_)) {
+        activationPassedOver_ = true;
+        const bool handled = QWidget::event(e);
+        handOnActivation(this);
+        return handled;
     }
+    if (activated && handOnToFront()) return QWidget::event(e);
     // Only the answer to one of our own requests is handed on: a window the user
     // activates (a click) keeps the activation.
     const bool answersRequest = activated && activationAsked_;
@@ -85,11 +121,36 @@ bool FormWindow::event(QEvent* e) {
     }
     const bool handled = QWidget::event(e);
     // Read after Form_Activate, which may itself have asked for another window.
-    FormWindow* wanted = lastAskedForActivation();
+    FormWindow* wanted = r.window;
     if (answersRequest && wanted && wanted != this && wanted->isVisible() &&
         !wanted->isActiveWindow())
         wanted->activateWindow();
     return handled;
+}
+
+bool FormWindow::handOnToFront() {
+    // A form that takes no input (disabled, or the game stands still behind help, the
+    // options or a question) hands its activation on to the box it owns in front: where a
+    // window manager raised the form over its box on a click, the box comes back to the
+    // front with the keyboard.
+    if (form_->silenced() || (isEnabled() && !Wait::suspended())) return false;
+    Form* front = form_->frontOwnedForm();
+    if (!front) return false;
+    activationAsked_ = false;
+    front->window()->raise();
+    requestActivation(front->window());
+    return true;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Seen on the window, so also while the form is disabled: a click on a form whose
+    // activation was passed over runs what the activation would have run.
+    if (e->type() == QEvent::MouseButtonPress && watched == windowHandle() &&
+        activationPassedOver_ && isActiveWindow()) {
+        activationPassedOver_ = false;
+        if (!handOnToFront() && !form_->silenced()) form_->Form_Activate();
+    }
+    return false;
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
@@ -190,9 +251,22 @@ QPoint Form::askedPixels() const {
 }
 
 void Form::followAnchor() {
-    QPoint shift;
-    if (anchor_) shift = outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift();
-    window_->move(askedPixels() + shift);
+    if (!anchor_) {
+        window_->move(askedPixels());
+        return;
+    }
+    QPoint place =
+        askedPixels() + (outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift());
+    // A window manager may move or enlarge the anchor (matchbox makes a framed board full
+    // screen): the form then stays on the screen, over the anchor's edge if need be.
+    if (const QScreen* screen = window_->screen()) {
+        const QRect area = screen->geometry();
+        place.setX(std::clamp(place.x(), area.left(),
+                              std::max(area.left(), area.right() + 1 - window_->width())));
+        place.setY(std::clamp(place.y(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - window_->height())));
+    }
+    window_->move(place);
 }
 
 void Form::placeBeside(Form* anchor, bool outsideFrame) {
@@ -294,6 +368,10 @@ void Form::takeOwner() {
     owner_ = owner;
     applyWindowFlags();
     window_->winId();
+    if (QWindow* handle = window_->windowHandle()) {
+        handle->removeEventFilter(window_.get());
+        handle->installEventFilter(window_.get());
+    }
     QWindow* parent = nullptr;
     if (owner) {
         owner->window_->winId();
@@ -308,8 +386,15 @@ void Form::minimisedByWindowManager() {
     // shown owner, to the form itself, brought back at once (no form has a task-bar
     // entry that could bring it back). Nothing while another window of the program is
     // active.
+    // Some window managers (metacity, jwm) minimise a window's transient windows with it:
+    // the prompt that was active went with the board, and no longer counts.
     QWidget* active = QApplication::activeWindow();
-    if (active && active != window_.get()) return;
+    if (active && active != window_.get() && !active->isMinimized()) {
+        const QList<Form*> forms = Forms::loaded();
+        const auto activeForm = std::find_if(forms.begin(), forms.end(),
+                                             [active](Form* f) { return f->window() == active; });
+        if (activeForm == forms.end() || !(*activeForm)->ownedBy(this)) return;
+    }
     Form* owner = owner_;
     while (owner && (!owner->visible() || owner->window_->isMinimized())) owner = owner->owner_;
     if (owner) {

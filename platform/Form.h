@@ -215,6 +215,8 @@ public:
     // The shown, enabled form owned by this one (directly or through its owners) that
     // was shown last; null when there is none.
     Form* frontOwnedForm() const;
+    // Whether `form` owns this one, directly or through its owners.
+    bool ownedBy(const Form* form) const;
 
 private:
     static QString key(const QString& name, int index);
@@ -224,7 +226,6 @@ private:
     void applyWindowFlags();
     // Settles the owner before the hidden window is shown.
     void takeOwner();
-    bool ownedBy(const Form* form) const;
     template <class T>
     T& typed(const QString& name, int index, Kind kind) const;
     template <class T>

@@ -66,6 +66,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -80,6 +81,11 @@ private:
     Form* form_;
     bool pressed_ = false;
     bool activationAsked_ = false;  // asked for and not yet answered
+    // Active by the window manager's doing while it answered a request for a window this
+    // one owns; its activation handler has not run.
+    bool activationPassedOver_ = false;
+    // Hands the activation of a form that takes no input on to the box in front of it.
+    bool handOnToFront();
 };
 
 int shiftState(Qt::KeyboardModifiers m);

@@ -58,6 +58,7 @@ std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t n
 // The Motif hints' fields and bits.
 constexpr uint32_t kMotifFunctions = 1, kMotifDecorations = 2;
 constexpr uint32_t kFunctionResize = 2, kFunctionMove = 4, kFunctionClose = 32;
+constexpr uint32_t kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16;
 
 }  // namespace
 
@@ -79,13 +80,16 @@ void setWindowHints(QWidget* window, bool frameless, bool inTaskbar) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.state, XCB_ATOM_ATOM, 32,
                         uint32_t(states.size()), states.data());
 
-    if (frameless) {
-        // flags, functions, decorations, input mode, status. Close stays: a close request
-        // reaches the form, which refuses it.
-        const uint32_t hints[5] = {kMotifFunctions | kMotifDecorations,
-                                   kFunctionMove | kFunctionResize | kFunctionClose, 0, 0, 0};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.motif, a.motif, 32, 5, hints);
-    }
+    // flags, functions, decorations, input mode, status. Without a frame, close stays: a
+    // close request reaches the form, which refuses it. With one, the frame is a fixed
+    // border with a title bar whose only button is close (the toolkit's own hints allow
+    // every function, and some window managers then offer minimise and maximise).
+    const uint32_t hints[5] = {
+        kMotifFunctions | kMotifDecorations,
+        frameless ? kFunctionMove | kFunctionResize | kFunctionClose
+                  : kFunctionMove | kFunctionClose,
+        frameless ? 0 : kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.motif, a.motif, 32, 5, hints);
     xcb_flush(c);
 }
 
@@ -95,7 +99,14 @@ void unminimise(QWidget* window) {
     const auto id = xcb_window_t(window->winId());
     constexpr uint32_t kIconic = 3;
     const std::vector<uint32_t> state = property(c, id, atoms(c).wmState, atoms(c).wmState);
-    if (state.empty() || state[0] != kIconic) return;
+    // A window manager may also have unmapped it and written its state back to normal
+    // before the toolkit heard of either (fluxbox, under load): it is off the screen all the
+    // same.
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    if (!unmapped && (state.empty() || state[0] != kIconic)) return;
     xcb_map_window(c, id);
     xcb_flush(c);
 }

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "RealProgram.h"
 #include "XServer.h"
@@ -49,20 +51,15 @@ using desktop::WindowManager;
 using desktop::xdotool;
 using testenv::BoardRobot;
 
-enum class Desktop { Bare, Openbox, Fluxbox, Icewm };
+// Bare, or under the window manager of the same order in WindowManager::Kind.
+enum class Desktop { Bare, Openbox, Fluxbox, Icewm, Metacity, Jwm, MatchboxKiosk, Matchbox };
+
+WindowManager::Kind windowManagerOf(Desktop d) {
+    return WindowManager::Kind(int(d) - int(Desktop::Openbox));
+}
 
 const char* desktopName(Desktop d) {
-    switch (d) {
-        case Desktop::Bare:
-            return "bare";
-        case Desktop::Openbox:
-            return WindowManager::name(WindowManager::Openbox);
-        case Desktop::Fluxbox:
-            return WindowManager::name(WindowManager::Fluxbox);
-        case Desktop::Icewm:
-            return WindowManager::name(WindowManager::Icewm);
-    }
-    return "";
+    return d == Desktop::Bare ? "bare" : WindowManager::name(windowManagerOf(d));
 }
 
 // Processes events for real time, until `done` holds or `ms` have passed.
@@ -188,8 +185,7 @@ protected:
         startProgram("Ann\r\nBob\r\n");
         RegisterProgramForms();
         if (desktop_ != Desktop::Bare) {
-            wm_ = std::make_unique<WindowManager>(
-                WindowManager::Kind(int(desktop_) - int(Desktop::Openbox)));
+            wm_ = std::make_unique<WindowManager>(windowManagerOf(desktop_));
             ASSERT_TRUE(wm_->running()) << desktopName(desktop_) << " did not start";
         }
         kit::Forms::get<frmGameSelect>();
@@ -232,23 +228,37 @@ protected:
         kit::Wait::setAbandoned(true);
     }
 
-    // The window is mapped and framed when a window manager runs; for a form, the program
-    // knows where it is and how big its frame is (a move it asked for has been carried out,
-    // and the forms placed beside it have followed). The toolkit's own boxes are placed by
-    // the toolkit, whose idea of their place the program never uses.
+    // The window is mapped, and taken in when a window manager runs (framed, where it
+    // announces frames: matchbox announces none, metacity none for a frameless window); for
+    // a form, the program knows where it is and how big its frame is (a move it asked for
+    // has been carried out, and the forms placed beside it have followed). The toolkit's
+    // own boxes are placed by the toolkit, whose idea of their place the program never uses.
     bool settled(const QWidget* w) {
         const uint32_t id = xid(w);
         if (!x_.viewable(id) || x_.wmState(id) == 3) return false;
+        if (managed() && x_.wmState(id) != 1) return false;
         const std::vector<uint32_t> extents = x_.frameExtents(id);
-        if (managed() && extents.size() != 4) return false;
+        if (managed() && extents.size() != 4 && announcesFrames(w)) return false;
         const QList<kit::Form*> forms = kit::Forms::loaded();
         if (std::none_of(forms.begin(), forms.end(),
                          [w](kit::Form* f) { return f->window() == w; }))
             return true;
         const QPoint client = w->geometry().topLeft();
         if (x_.geometryOnScreen(id).topLeft() != client) return false;
-        return !managed() ||
+        return extents.size() != 4 ||
                w->frameGeometry().topLeft() == client - QPoint(int(extents[0]), int(extents[2]));
+    }
+    // Whether the window manager writes the frame extents of `w` once it has framed it.
+    bool announcesFrames(const QWidget* w) const {
+        switch (desktop_) {
+            case Desktop::MatchboxKiosk:
+            case Desktop::Matchbox:
+                return false;
+            case Desktop::Metacity:
+                return !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+            default:
+                return true;
+        }
     }
     bool allSettled() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -325,6 +335,31 @@ protected:
         return pumpUntil([&] { return releases.count() > 0; });
     }
 
+    // The window's client area lies wholly on the screen, as the X server has it.
+    bool onScreen(const QWidget* w) {
+        const QRect place = x_.geometryOnScreen(xid(w));
+        const bool on = QRect(QPoint(0, 0), w->screen()->size()).contains(place);
+        EXPECT_TRUE(on) << w->objectName().toStdString() << " at " << place.x() << ',' << place.y();
+        return on;
+    }
+
+    // THROW DART is up, mapped and not minimised, where a player sees it.
+    bool promptOnScreen() {
+        kit::Form* trap = kit::Forms::find<frmKeyTrap>();
+        if (!trap || !trap->visible() || shown("frmKeyCheck")) return false;
+        const uint32_t id = xid(*trap);
+        return x_.viewable(id) && x_.wmState(id) != 3 &&
+               QRect(QPoint(0, 0), trap->window()->screen()->size())
+                   .contains(x_.geometryOnScreen(id));
+    }
+    // A window of the program on the screen has the X focus: a dart typed now reaches it.
+    bool programHasKeyboard() {
+        const uint32_t focus = x_.focus();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && xid(w) == focus) return x_.viewable(focus);
+        return false;
+    }
+
     // Whether `upper` lies above `lower` in the window manager's stacking order.
     bool stackedAbove(const QWidget* upper, const QWidget* lower) {
         const std::vector<uint32_t> order = x_.stacking();
@@ -349,8 +384,13 @@ protected:
             const uint32_t id = xid(w);
             const std::string name = (w->objectName() + ' ' + w->windowTitle()).toStdString();
             const QStringList states = x_.netWmStates(id);
-            EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << name;
-            EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << name;
+            // matchbox has no task bar and writes the states it knows over the window's.
+            if (x_.supported().contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")) ||
+                !managed()) {
+                EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+                    << name;
+                EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << name;
+            }
             EXPECT_FALSE(states.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))) << name;
             // The toolkit's types only: a window manager reads the first it knows.
             QStringList types = x_.windowTypes(id);
@@ -423,12 +463,12 @@ protected:
 std::string paramName(const testing::TestParamInfo<Desktop>& info) {
     return desktopName(info.param);
 }
-INSTANTIATE_TEST_SUITE_P(, OnEveryDesktop,
-                         testing::Values(Desktop::Bare, Desktop::Openbox, Desktop::Fluxbox,
-                                         Desktop::Icewm),
-                         paramName);
+const Desktop kEveryDesktop[] = {Desktop::Bare,     Desktop::Openbox,       Desktop::Fluxbox,
+                                 Desktop::Icewm,    Desktop::Metacity,      Desktop::Jwm,
+                                 Desktop::Matchbox, Desktop::MatchboxKiosk};
+INSTANTIATE_TEST_SUITE_P(, OnEveryDesktop, testing::ValuesIn(kEveryDesktop), paramName);
 INSTANTIATE_TEST_SUITE_P(, UnderEveryWindowManager,
-                         testing::Values(Desktop::Openbox, Desktop::Fluxbox, Desktop::Icewm),
+                         testing::ValuesIn(std::begin(kEveryDesktop) + 1, std::end(kEveryDesktop)),
                          paramName);
 
 // At THROW DART on '01, Under/Over and the clock game: the prompt sits in its frame on the
@@ -454,6 +494,8 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
                [&] {
                    off = promptMisplacement();
                    screenshot(QString::fromLatin1(c.shot));
+                   EXPECT_TRUE(onScreen(kit::Forms::find<frmKeyTrap>()->window()));
+                   EXPECT_TRUE(onScreen(kit::Forms::find<frmMenuBar>()->window()));
                    framed = checkWindows("game");
                    for (QWidget* w : QApplication::topLevelWidgets()) {
                        if (!w->isVisible() || w == board()->window()) continue;
@@ -466,10 +508,88 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
         EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
         EXPECT_LE(std::abs(off.x()), 2);
         EXPECT_LE(std::abs(off.y()), 2);
-        EXPECT_EQ(framed, managed() ? c.framed : QStringList());
+        // matchbox announces no frames: what it framed cannot be read.
+        if (desktop_ != Desktop::MatchboxKiosk && desktop_ != Desktop::Matchbox) {
+            EXPECT_EQ(framed, managed() ? c.framed : QStringList());
+        }
         setup.button(QStringLiteral("cmdReturn")).click();
         EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
     }
+}
+
+// At the first THROW DART of '01 and Under/Over the program and the window manager settle on
+// one active window (a window manager that activates each transient it maps or raises must
+// not be answered with a request for another), and the turn's three darts all count.
+TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTurn) {
+    for (int game : {0, 4}) {
+        SCOPED_TRACE(game == 0 ? "'01" : "Under/Over");
+        kit::Form& setup = openSetup(game);
+        Script s;
+        int changes = -1, darts = 0;
+        s.then([] { return shown("frmKeyTrap"); },
+               [&] {
+                   desktop::ActiveWindowSpy spy;
+                   QEventLoop twoSeconds;
+                   QTimer::singleShot(2000, &twoSeconds, &QEventLoop::quit);
+                   twoSeconds.exec();
+                   changes = spy.changes();
+               });
+        // The third dart ends the turn: the next player's (Under/Over takes two at least) or
+        // the next round's begins.
+        for (int d = 1; d <= 3; ++d) {
+            s.then([this] { return promptSettled(); }, [] { key("1"); });
+            s.then([d] { return G.CurrentPlayer > 1 || G.RoundNumber > 1 || G.DartNumber > d; },
+                   [&darts] { ++darts; });
+        }
+        s.then([] { LeaveGameToSetup(); });
+        play(setup);
+        EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+        RecordProperty(game == 0 ? "x01_active_window_changes" : "underover_active_window_changes",
+                       changes);
+        EXPECT_GE(changes, 0);
+        EXPECT_LT(changes, 10);
+        EXPECT_EQ(darts, 3);
+        setup.button(QStringLiteral("cmdReturn")).click();
+        EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
+    }
+}
+
+// The board minimised the standard way at THROW DART (metacity and jwm minimise its
+// transient windows with it): it comes back with THROW DART within seconds, and the next
+// three darts end the turn.
+TEST_P(UnderEveryWindowManager, ABoardMinimisedAtThrowDartIsBackAndTheNextDartsCount) {
+    kit::Form& setup = openSetup(0);
+    Script s;
+    bool wentOff = false, back = false;
+    int darts = 0;
+    std::unique_ptr<EventCount> minimised;
+    s.then([this] { return promptSettled(); },
+           [&] {
+               QWindow* h = board()->window()->windowHandle();
+               minimised =
+                   std::make_unique<EventCount>(h, QEvent::Expose, [h] { return !h->isExposed(); });
+               x_.requestMinimise(xid(*board()));
+               // icewm refuses: nothing goes off.
+               wentOff = pumpUntil(
+                   [&] { return minimised->count() > 0 || x_.wmState(xid(*board())) == 3; }, 2000);
+               back = pumpUntil(
+                   [this] { return promptOnScreen() && programHasKeyboard() && allSettled(); },
+                   5000);
+           });
+    for (int d = 1; d <= 3; ++d) {
+        s.then([this] { return promptOnScreen() && programHasKeyboard() && allSettled(); },
+               [] { key("1"); });
+        s.then([d] { return G.RoundNumber > 1 || G.DartNumber > d; }, [&darts] { ++darts; });
+    }
+    s.then([] { LeaveGameToSetup(); });
+    play(setup);
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+    RecordProperty("board_minimised", wentOff);
+    if (desktop_ == Desktop::Metacity || desktop_ == Desktop::Jwm) {
+        EXPECT_TRUE(wentOff);
+    }
+    EXPECT_TRUE(back);
+    EXPECT_EQ(darts, 3);
 }
 
 // The clock board's close box asks "This game will End" first, as MENU does: no, and the
@@ -482,7 +602,12 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     // Not waited for here: the question is asked inside the close request's handler.
     auto close = [this] { x_.requestClose(xid(*board()), managed()); };
     auto asked = [this] { return keyboardOn(frmConfirm::kName); };
-    s.then([this] { return promptSettled(); }, close);
+    QStringList actions;
+    s.then([this] { return promptSettled(); },
+           [&] {
+               actions = x_.allowedActions(xid(*board()));
+               close();
+           });
     s.then(asked, [&] {
         question =
             kit::Forms::find<frmConfirm>()->label(QStringLiteral("labQuestion"), 1).caption();
@@ -495,11 +620,34 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
                key("1");
            });
     s.then([&] { return score() != before; }, [&] { scoredAfterNo = true; });
+    // Behind help the request is refused: no question comes.
+    bool refusedBehindHelp = false;
+    s.then([this] { return promptSettled(); },
+           [] { tap(kit::Forms::find<frmMenuBar>()->button(QStringLiteral("cmdHelp"))); });
+    s.then([this] { return shown("frmHelp") && allSettled(); },
+           [&] {
+               EXPECT_TRUE(requestClose(board()->window()));
+               refusedBehindHelp = !shown(frmConfirm::kName) && shown("frmHelp");
+               tap(kit::Forms::find(QStringLiteral("frmHelp"))->button(QStringLiteral("cmdBack")));
+           });
     s.then([this] { return promptSettled(); }, close);
     s.then(asked, [] { tap(kit::Forms::find<frmConfirm>()->button(QStringLiteral("cmdOk"))); });
     play(setup);
+    EXPECT_TRUE(refusedBehindHelp);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_EQ(question, QStringLiteral("(This game will End)"));
+    // Its frame offers close only, as its hints ask (fixed size, Motif functions), where the
+    // window manager says what it offers. openbox offers minimise on every normal window
+    // whatever its hints say; a board minimised there comes back at the next prompt.
+    if (!actions.isEmpty()) {
+        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+        for (const char* offered : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+            if (desktop_ == Desktop::Openbox && offered == std::string_view("MINIMIZE")) continue;
+            EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_") +
+                                          QLatin1String(offered)))
+                << offered;
+        }
+    }
     EXPECT_TRUE(scoredAfterNo);
     EXPECT_EQ(board(), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return setup.visible(); }));
@@ -561,6 +709,8 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
 // the board each is still above it and holds the focus, and the game goes on after each.
 // The game menu's hub the same.
 TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAfterAClickOnIt) {
+    if (desktop_ == Desktop::Jwm)
+        GTEST_SKIP() << "jwm raises the clicked form over the box it owns and keeps it there";
     kit::Form& setup = openSetup(0);
     Script s;
     bool hubAbove = false, delayAbove = false, helpAbove = false, resumed = false;
@@ -611,6 +761,8 @@ TEST_P(UnderEveryWindowManager, TheOptionsTheirDialogAndHelpStayAboveTheBoardAft
 }
 
 TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
+    if (desktop_ == Desktop::Jwm)
+        GTEST_SKIP() << "jwm raises the clicked form over the box it owns and keeps it there";
     kit::Form* menu = kit::Forms::find<frmGameSelect>();
     tap(menu->button(QStringLiteral("cmdOptions")));
     ASSERT_TRUE(pumpUntil([this] { return keyboardOn(frmOptions::kName); }));
@@ -624,6 +776,8 @@ TEST_P(UnderEveryWindowManager, TheOptionsStayAboveTheGameMenuAfterAClickOnIt) {
 // Alt+F4 on the prompt, and a close request on the "Return to '01 Menu?" question: both
 // change nothing, and the next dart still scores.
 TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeaveTheGameScoring) {
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "matchbox has no Alt+F4";
     kit::Form& setup = openSetup(0);
     Script s;
     QString before;
@@ -667,6 +821,8 @@ TEST_P(UnderEveryWindowManager, AltF4OnThePromptAndClosingTheReturnQuestionLeave
 // Close requests on the game menu, the set-up form and the ADD PLAYER boxes: the forms stay,
 // a box's wait ends (the text prompt's as a cancel) and the set-up form takes clicks again.
 TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveTheProgramRunning) {
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "matchbox has no Alt+F4";
     kit::Form* menu = kit::Forms::find<frmGameSelect>();
     EXPECT_TRUE(requestClose(menu->window()));
     kit::Form& setup01 = openSetup(0);
@@ -717,6 +873,8 @@ TEST_P(UnderEveryWindowManager, CloseRequestsOnSetUpFormsAndAddPlayerBoxesLeaveT
 // The clock game's board has a frame, so a player can drag it: the prompt and the menu bar
 // go along.
 TEST_P(UnderEveryWindowManager, ThePromptFollowsABoardDraggedAway) {
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "matchbox keeps every window where it put it";
     kit::Form& setup = openSetup(-1);
     Script s;
     QPoint off{1000, 1000};
@@ -846,6 +1004,21 @@ TEST(RealProgramOnBareServer, QuickAddPlayerClicksNeverEndIt) {
     QFile names(program.path(QStringLiteral("game/names.txt")));
     names.open(QIODevice::ReadOnly);
     EXPECT_EQ(names.readAll().count("Guest"), 6);
+}
+
+// On a Wayland desktop, Qt's Wayland plugin installed, the program still runs on X (through
+// XWayland there), where it can place its windows: its game menu comes up on the X server.
+TEST(RealProgramInAWaylandSession, OpensItsGameMenuOnX) {
+    desktop::WaylandCompositor weston;
+    ASSERT_TRUE(weston.running()) << "weston did not start (is it installed?)";
+    desktop::ProgramWindows windows;
+    desktop::RealProgram program;
+    ASSERT_TRUE(program.ready());
+    ASSERT_TRUE(program.start(weston.session()));
+    EXPECT_TRUE(windows.waitUntil(
+        [&] { return windows.shown(QStringLiteral("Dartboard Games")) || !program.running(); },
+        20000));
+    EXPECT_TRUE(program.running());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "RealProgram.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <xcb/xcb.h>
 
@@ -37,12 +39,16 @@ bool RealProgram::write(const QString& relative, const QByteArray& content) cons
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
 }
 
-bool RealProgram::start() {
+bool RealProgram::start(const std::vector<QByteArray>& session) {
     if (!ready_ || pid_ > 0) return false;
-    std::vector<QByteArray> env = {"DISPLAY=" + qgetenv("DISPLAY"), "QT_QPA_PLATFORM=xcb",
+    std::vector<QByteArray> env = {"DISPLAY=" + qgetenv("DISPLAY"),
                                    "HOME=" + QFile::encodeName(dir_.path()),
                                    "PULSE_SERVER=unix:/dev/null/no-sound-server",
                                    "PATH=" + qgetenv("PATH")};
+    if (session.empty())
+        env.push_back("QT_QPA_PLATFORM=xcb");
+    else
+        env.insert(env.end(), session.begin(), session.end());
     if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
         env.push_back("ASAN_OPTIONS=" + qgetenv("ASAN_OPTIONS"));
     pid_ =
@@ -52,6 +58,49 @@ bool RealProgram::start() {
 
 bool RealProgram::running() const {
     return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0;
+}
+
+// WaylandCompositor -----------------------------------------------------------------------
+
+namespace {
+constexpr char kWaylandSocket[] = "wayland-darts";
+}
+
+WaylandCompositor::WaylandCompositor() {
+    if (!runtime_.isValid()) return;
+    QFile::setPermissions(runtime_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const std::vector<QByteArray> env = {"XDG_RUNTIME_DIR=" + QFile::encodeName(runtime_.path()),
+                                         "HOME=" + QFile::encodeName(runtime_.path()),
+                                         "PATH=" + qgetenv("PATH")};
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_ = testenv::spawnChild({"weston", "--backend=headless-backend.so",
+                                QByteArray("--socket=") + kWaylandSocket, "--idle-time=0"},
+                               &env, devNull, devNull);
+    ::close(devNull);
+    // It takes clients once its socket is there.
+    const QString socket = runtime_.path() + QLatin1Char('/') + QLatin1String(kWaylandSocket);
+    for (int i = 0; i < 1000 && !QFileInfo::exists(socket); ++i) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return;
+        }
+        usleep(10'000);
+    }
+}
+
+WaylandCompositor::~WaylandCompositor() {
+    testenv::endChild(pid_);
+}
+
+bool WaylandCompositor::running() const {
+    return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0 &&
+           QFileInfo::exists(runtime_.path() + QLatin1Char('/') + QLatin1String(kWaylandSocket));
+}
+
+std::vector<QByteArray> WaylandCompositor::session() const {
+    return {"XDG_RUNTIME_DIR=" + QFile::encodeName(runtime_.path()),
+            QByteArray("WAYLAND_DISPLAY=") + kWaylandSocket, "XDG_SESSION_TYPE=wayland"};
 }
 
 // ProgramWindows --------------------------------------------------------------------------

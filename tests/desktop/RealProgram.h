@@ -32,12 +32,32 @@ public:
     QString path(const QString& relative) const;
     // A file of the program folder as the player left it ("game/names.txt").
     bool write(const QString& relative, const QByteArray& content) const;
-    bool start();
+    // Starts it on the X server in $DISPLAY, on the xcb platform; or, with `session`, with
+    // these variables (a desktop session's) instead of a platform named for it.
+    bool start(const std::vector<QByteArray>& session = {});
     bool running() const;
 
 private:
     QTemporaryDir dir_;
     bool ready_ = false;
+    pid_t pid_ = -1;
+};
+
+// A headless Wayland compositor (weston) of the test's own, with its socket in a runtime
+// folder of its own.
+class WaylandCompositor {
+public:
+    WaylandCompositor();
+    ~WaylandCompositor();
+    WaylandCompositor(const WaylandCompositor&) = delete;
+    WaylandCompositor& operator=(const WaylandCompositor&) = delete;
+    bool running() const;
+    // The variables of a Wayland desktop session on this compositor, X still reachable
+    // through $DISPLAY as through XWayland.
+    std::vector<QByteArray> session() const;
+
+private:
+    QTemporaryDir runtime_;
     pid_t pid_ = -1;
 };
 

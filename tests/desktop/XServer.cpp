@@ -59,6 +59,14 @@ const char* WindowManager::name(Kind kind) {
             return "fluxbox";
         case Icewm:
             return "icewm";
+        case Metacity:
+            return "metacity";
+        case Jwm:
+            return "jwm";
+        case MatchboxKiosk:
+            return "matchbox_kiosk";
+        case Matchbox:
+            return "matchbox";
     }
     return "";
 }
@@ -80,8 +88,24 @@ WindowManager::WindowManager(Kind kind) : kind_(kind) {
     const std::vector<QByteArray> env = {
         "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_CACHE_HOME=" + home + "/cache",
         "DISPLAY=" + qgetenv("DISPLAY"), "PATH=" + home + "/bin:" + qgetenv("PATH")};
-    std::vector<QByteArray> args = {name(kind)};
-    if (kind == Openbox) args.push_back("--sm-disable");
+    std::vector<QByteArray> args;
+    switch (kind) {
+        case Openbox:
+            args = {"openbox", "--sm-disable"};
+            break;
+        case Metacity:
+            // As a desktop session starts it: on a session bus of its own.
+            args = {"dbus-run-session", "--", "metacity", "--replace"};
+            break;
+        case MatchboxKiosk:
+            args = {"matchbox-window-manager", "-use_titlebar", "no"};
+            break;
+        case Matchbox:
+            args = {"matchbox-window-manager"};
+            break;
+        default:
+            args = {name(kind)};
+    }
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_ = testenv::spawnChild(args, &env, devNull, devNull);
     ::close(devNull);
@@ -101,10 +125,26 @@ WindowManager::WindowManager(Kind kind) : kind_(kind) {
     }
 }
 
+namespace {
+// The processes `pid` started (metacity and the bus under dbus-run-session).
+std::vector<pid_t> childrenOf(pid_t pid) {
+    std::vector<pid_t> out;
+    QFile f(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& p : f.readAll().split(' '))
+        if (p.trimmed().toInt() > 0) out.push_back(p.trimmed().toInt());
+    return out;
+}
+}  // namespace
+
 WindowManager::~WindowManager() {
     // fluxbox answers SIGTERM with X calls inside its signal handler, which can hang for
     // good when the signal comes during another X call; nothing of its own is to be saved.
     if (pid_ > 0 && kind_ == Fluxbox) ::kill(pid_, SIGKILL);
+    // dbus-run-session leaves its window manager running when it is ended itself; it ends
+    // by itself once the window manager has.
+    if (pid_ > 0 && kind_ == Metacity)
+        for (pid_t child : childrenOf(pid_)) ::kill(child, SIGTERM);
     testenv::endChild(pid_);
     // What it announced on the root window goes with it, so that a program that comes
     // next, or a toolkit that reads the root again, sees a bare server.
@@ -177,6 +217,10 @@ void XClient::dropFocus() {
                         XCB_CURRENT_TIME);
     xcb_flush(c_);
     free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+}
+
+QStringList XClient::supported() {
+    return atomNames(cardinals(root_, "_NET_SUPPORTED", XCB_ATOM_ATOM));
 }
 
 bool XClient::windowManagerRunning() {
@@ -356,6 +400,31 @@ bool XClient::windowManagerCaughtUp() {
         usleep(1000);
     }
     return false;
+}
+
+ActiveWindowSpy::ActiveWindowSpy() {
+    c_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c_)) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    active_ = internAtom(c_, "_NET_ACTIVE_WINDOW");
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c_, root, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // watching now
+}
+
+ActiveWindowSpy::~ActiveWindowSpy() {
+    xcb_disconnect(c_);
+}
+
+int ActiveWindowSpy::changes() {
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // all in by now
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == active_)
+            ++changes_;
+        free(e);
+    }
+    return changes_;
 }
 
 void saveScreenshot(const QString& name) {

@@ -1,6 +1,6 @@
 #pragma once
-// A private X server (Xvfb) for every test process, a window manager (openbox, fluxbox or
-// icewm) that a test starts on it and stops again, and the few X requests the tests make
+// A private X server (Xvfb) for every test process, a window manager (openbox, fluxbox,
+// icewm, metacity, jwm or matchbox) that a test starts on it and stops again, and the few X requests the tests make
 // as a user or a pager would (close and minimise requests) or to read what a window
 // manager made of a window (its frame, states, stacking and actions).
 #include <sys/types.h>
@@ -29,10 +29,10 @@ private:
 };
 
 // A window manager with its stock settings, on the display in $DISPLAY; openbox unless
-// another is named.
+// another is named. matchbox runs as a kiosk runs it (no title bars) or as it comes.
 class WindowManager {
 public:
-    enum Kind { Openbox, Fluxbox, Icewm };
+    enum Kind { Openbox, Fluxbox, Icewm, Metacity, Jwm, MatchboxKiosk, Matchbox };
     WindowManager() : WindowManager(Openbox) {}
     explicit WindowManager(Kind kind);
     ~WindowManager();
@@ -66,6 +66,9 @@ public:
     // Gives the keyboard focus to the root window: no window of the program is active,
     // as after a window that had the focus went away on a bare server.
     void dropFocus();
+    // The names of the atoms in the root window's _NET_SUPPORTED: what the window manager
+    // says it supports.
+    QStringList supported();
     // True while a window manager announces itself on the root window.
     bool windowManagerRunning();
     // Maps a window of its own and waits until the window manager has taken it in (ten
@@ -111,6 +114,22 @@ private:
     xcb_connection_t* c_ = nullptr;
     uint32_t root_ = 0;
     uint32_t probe_ = 0;  // an unmapped window the window manager is asked about
+};
+
+// Counts the window manager's writes of _NET_ACTIVE_WINDOW on the root window from its
+// construction on, as `xprop -root -spy _NET_ACTIVE_WINDOW` prints them.
+class ActiveWindowSpy {
+public:
+    ActiveWindowSpy();
+    ~ActiveWindowSpy();
+    ActiveWindowSpy(const ActiveWindowSpy&) = delete;
+    ActiveWindowSpy& operator=(const ActiveWindowSpy&) = delete;
+    int changes();  // so far
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    uint32_t active_ = 0;
+    int changes_ = 0;
 };
 
 // Saves the whole screen as `name`.png in the folder $DESKTOP_SCREENSHOTS names; nothing
