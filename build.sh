@@ -38,13 +38,9 @@ build() {  # build <folder> [cmake options...]
 }
 
 run_tests() {  # run_tests <folder> <timeout>
-    # The tests that time sounds through a real sound server, time an animation's steps
-    # against tight bounds, or follow the focus between real windows on an X server (the
-    # test programs marked SERIAL), run after the rest, one at a time, so no other
-    # test's load skews what they measure.
-    local timed='^(Serial\.|CricketGame\.ABigTurnReplaysItsMarksAtAQuarterSecondEach$)'
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$timed"
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$timed"
+    # One test at a time per processor; the tests on an X server of their own (or a sound
+    # server) say in CMake what more they take, and CTest starts no more than fits.
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)"
 }
 
 case "${1:-}" in
