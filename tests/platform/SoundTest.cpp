@@ -102,6 +102,11 @@ TEST_F(Sound, AWavThatCannotBePlayedIsRefusedWithItsReason) {
     noFormat.replace(12, 4, "junk");
     QByteArray noData = makeWav(0.5);
     noData.replace(36, 4, "junk");
+    QByteArray notRiff = makeWav(0.5);
+    notRiff.replace(0, 4, "RIFX");
+    // The file ends within its format chunk, after the tag, channels and rate.
+    const QByteArray cutFormat = "RIFF" + le32(20) + "WAVE" + "fmt " + le32(16) + le16(1) +
+                                 le16(1) + le32(22050);
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -109,6 +114,8 @@ TEST_F(Sound, AWavThatCannotBePlayedIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {"text", "not a sound at all", "not a WAV file"},
+        {"a WAVE without RIFF", notRiff, "not a WAV file"},
+        {"a format chunk cut short", cutFormat, "no format chunk"},
         {"no format chunk", noFormat, "no format chunk"},
         {"compressed samples", compressed, "not plain PCM (format 2)"},
         {"24 bits a sample", makeRawWav(22050, 1, 24, 810), "24 bits a sample"},
