@@ -26,9 +26,10 @@ function(darts_test target)
     target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
     # A parameterised test's CTest name is its GoogleTest name; the parameter's printed value
     # after it would put spaces in the name, which CTest's record of test times cannot hold.
+    # The properties reach the tests as one flat list, so no value may hold a list of its
+    # own; build.sh gives the time limit and the sanitizers' options.
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
-                   TIMEOUT 120 ${ARG_PROPERTIES})
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARG_PROPERTIES})
 endfunction()
