@@ -31,8 +31,10 @@ build() {  # build <folder> [cmake options...]
     local dir=$1; shift
     local launcher=()
     # A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
-    # Paths are hashed relative to the checkout, so every clone shares one cache.
-    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD"
+    # Paths are hashed relative to the checkout, and the build folder is left out of the
+    # hash (the debug information would put it in), so every clone shares one cache.
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) &&
+        export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARTS_WERROR=ON "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
