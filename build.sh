@@ -31,20 +31,18 @@ build() {  # build <folder> [cmake options...]
     local dir=$1; shift
     local launcher=()
     # A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
-    # Paths are hashed relative to the checkout, so every clone shares one cache.
-    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD"
+    # Paths are hashed relative to the checkout, and the build folder is left out of the
+    # hash (the debug information would put it in), so every clone shares one cache.
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) &&
+        export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARTS_WERROR=ON "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
 
 run_tests() {  # run_tests <folder> <timeout>
-    # The tests that time sounds through a real sound server, time an animation's steps
-    # against tight bounds, or follow the focus between real windows on an X server (the
-    # test programs marked SERIAL), run after the rest, one at a time, so no other
-    # test's load skews what they measure.
-    local timed='^(Serial\.|CricketGame\.ABigTurnReplaysItsMarksAtAQuarterSecondEach$)'
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$timed"
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$timed"
+    # One test at a time per processor; the tests on an X server of their own (or a sound
+    # server) say in CMake what more they take, and CTest starts no more than fits.
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)"
 }
 
 case "${1:-}" in

@@ -11,12 +11,12 @@ function(darts_library target)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per folder of tests/; every TEST in it is registered with CTest. A
-# SERIAL program's tests (real servers, real time) are named "Serial.<suite>.<test>" in
-# CTest and run after the rest, one at a time, so no other test's load skews what they
-# measure.
+# One test program per folder of tests/; every TEST in it is registered with CTest, and the
+# suite runs them side by side. PROPERTIES go to each of them: what a test process takes of
+# the machine beyond one processor (PROCESSORS), or a thing it cannot share with another
+# test (RESOURCE_LOCK).
 function(darts_test target)
-    cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
@@ -24,13 +24,12 @@ function(darts_test target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
-    set(prefix "")
-    if(ARG_SERIAL)
-        set(prefix "Serial.")
-    endif()
+    # A parameterised test's CTest name is its GoogleTest name; the parameter's printed value
+    # after it would put spaces in the name, which CTest's record of test times cannot hold.
+    # The properties reach the tests as one flat list, so no value may hold a list of its
+    # own; build.sh gives the time limit and the sanitizers' options.
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
-        TEST_PREFIX "${prefix}"
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
-                   TIMEOUT 120)
+        NO_PRETTY_VALUES
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARG_PROPERTIES})
 endfunction()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,6 +31,58 @@ namespace {
 
 using testenv::BoardRobot;
 
+// The X server has handled every request the program (this process) has made so far.
+void syncProgram() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (c) free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// Until the program has handled every X event the server had sent it before the call, and
+// the server every request the program made meanwhile: a message of the test's own, sent
+// to one of the program's windows after those events, has come through the toolkit. With
+// `windowManager`, the window manager has first done what the program's requests ask of it.
+class Settle : public QAbstractNativeEventFilter {
+public:
+    explicit Settle(desktop::XClient& x)
+        : x_(x), mark_(desktop::internAtom(x.connection(), "_DARTS_TEST_MARK")) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~Settle() override { qApp->removeNativeEventFilter(this); }
+
+    bool operator()(xcb_window_t programWindow, bool windowManager) {
+        syncProgram();
+        if (windowManager && !x_.windowManagerCaughtUp()) return false;
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = programWindow;
+        e.type = mark_;
+        e.data.data32[0] = ++sent_;
+        xcb_send_event(x_.connection(), 0, programWindow, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&e));
+        x_.sync();
+        const bool came = testenv::waitFor([this] { return seen_ == sent_; });
+        kit::Wait::pumpPending();
+        syncProgram();
+        return came;
+    }
+
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (m->type != mark_) return false;
+        seen_ = m->data.data32[0];
+        return true;
+    }
+
+private:
+    desktop::XClient& x_;
+    const uint32_t mark_;
+    uint32_t sent_ = 0, seen_ = 0;
+};
+
 // Holds the program for every synchronous sound, `hitSeconds` for each hit of a dart.
 class HoldingPlayer : public kit::RecordingSoundPlayer {
 public:
@@ -37,9 +90,13 @@ public:
     void play(const QString& path, bool synchronous) override {
         RecordingSoundPlayer::play(path, synchronous);
         if (!synchronous) return;
+        if (onHold) onHold();
         const bool hit = QFileInfo(path).fileName() == QLatin1String("hit.wav");
         kit::holdFor(hit ? hit_ : kit::wavDuration(path));
     }
+    // Runs as a sound that holds the program starts: after a dart, its key has been
+    // handled and the next dart's wait has not begun.
+    std::function<void()> onHold;
 
 private:
     double hit_;
@@ -161,8 +218,9 @@ TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
     xcb_map_window(c, other);
 
     kit::Form& setup = openSetup();
+    Settle settle(x);
     xcb_window_t after = 0;
-    bool away = false;
+    bool away = false, settled = false;
     testenv::WhenReady when;
     when.when(BoardRobot::promptIsUp, [&] {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, other, XCB_CURRENT_TIME);
@@ -179,14 +237,16 @@ TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
                                     {QStringLiteral("mousemove"), QString::number(board.x()),
                                      QString::number(board.y()), QStringLiteral("mousemove"),
                                      QStringLiteral("1279"), QStringLiteral("1023")});
-                  kit::Wait::pumpFor(0.1);
+                  const auto boardWindow = xcb_window_t(G.DisplayForm.find()->window()->winId());
+                  settled = settle(boardWindow, false);
                   kit::Forms::find<frmKeyTrap>()->hide();
-                  kit::Wait::pumpFor(0.1);
+                  settled = settle(boardWindow, false) && settled;
                   after = x.focus();
                   LeaveGameToSetup();
               });
     testenv::Watchdog watchdog(10000, [] { ADD_FAILURE() << "the program kept the focus"; });
     setup.button(QStringLiteral("CmdPlay")).click();
+    EXPECT_TRUE(settled);
     EXPECT_EQ(after, other);
 }
 
@@ -197,33 +257,43 @@ TEST_F(DartFocus, UnderAWindowManagerTheBoardTakesTheFocusBehindItsPopUps) {
     desktop::WindowManager openbox;
     ASSERT_TRUE(openbox.running()) << "openbox did not start (is it installed?)";
     desktop::XClient x;
+    Settle settle(x);
     kit::Form& setup = openSetup();
     testenv::WhenReady when;
-    bool popUpShown = false, dartTaken = false;
+    bool popUpShown = false, dartTaken = false, settled = false;
     xcb_window_t focus = 0, board = 0;
     int boardPlace = -1, popUpPlace = -1;
     when.when(BoardRobot::promptIsUp, [&] {
-        kit::Forms::get<frmPictures>().show();  // it takes the activation
-        kit::Wait::pumpFor(0.3);
+        frmPictures& pictures = kit::Forms::get<frmPictures>();
+        pictures.show();  // it takes the activation
+        EXPECT_TRUE(testenv::waitFor(
+            [&] { return QGuiApplication::focusWindow() == pictures.window()->windowHandle(); }));
         kit::Forms::find<frmKeyTrap>()->KeyTrap();
         popUpShown = true;
     });
     when.when([&] { return popUpShown && BoardRobot::promptIsUp(); },
               [&] { typeApart({QStringLiteral("1")}, 0); });
-    when.when([] { return G.DartTextHist(1, 1, 1) == QLatin1String("S01"); },
+    player_->onHold = [&] {
+        if (dartTaken || !popUpShown) return;
+        board = xcb_window_t(G.DisplayForm.find()->window()->winId());
+        settled = settle(board, true);
+        focus = x.focus();
+        boardPlace = x.stackingPlace(board);
+        popUpPlace =
+            x.stackingPlace(xcb_window_t(kit::Forms::find<frmPictures>()->window()->winId()));
+        dartTaken = true;
+    };
+    QString dart;
+    when.when([&] { return dartTaken; },
               [&] {
-                  dartTaken = true;
-                  kit::Wait::pumpFor(0.5);  // the window manager has done what it does by now
-                  board = xcb_window_t(G.DisplayForm.find()->window()->winId());
-                  focus = x.focus();
-                  boardPlace = x.stackingPlace(board);
-                  popUpPlace = x.stackingPlace(
-                      xcb_window_t(kit::Forms::find<frmPictures>()->window()->winId()));
+                  dart = G.DartTextHist(1, 1, 1);
                   LeaveGameToSetup();
               });
     testenv::Watchdog watchdog(20000, [] { ADD_FAILURE() << "the game was still running"; });
     setup.button(QStringLiteral("CmdPlay")).click();
     ASSERT_TRUE(dartTaken);
+    EXPECT_EQ(dart, QStringLiteral("S01"));
+    EXPECT_TRUE(settled);
     EXPECT_EQ(focus, board);
     EXPECT_LT(boardPlace, popUpPlace) << "the board came forward over its pop-up";
 }

@@ -277,25 +277,37 @@ TEST_F(HuntGame, SkipOnTheFirstDartPassesWithoutPromptOrPause) {
     choose({QStringLiteral("Alice"), QStringLiteral("Bob")});
     G.RemoveDartsDelay = 10;  // an ended turn would wait this long
     int prompts = 0;
-    double skippedAt = 0, nextAt = 0;
     bool removeShown = false;
-    BoardRobot robot([&]() -> int {
-        ++prompts;
-        if (prompts == 1) {
-            skippedAt = kit::Clock::now();
-            return kSkip;
-        }
-        nextAt = kit::Clock::now();
-        kit::Wait::setAbandoned(true);
-        return 0;
-    });
+    // From the skip until the next dart's check begins the program's clock all but stands
+    // still: a pause on the way would never end, however long the step takes in real time.
+    bool clockStill = false;
+    constexpr double kStill = 1e-6;
+    BoardRobot robot(
+        [&]() -> int {
+            ++prompts;
+            if (prompts == 1) {
+                kit::Clock::setTimeScale(kStill);
+                clockStill = true;
+                return kSkip;
+            }
+            kit::Wait::setAbandoned(true);
+            return 0;
+        },
+        10000);
     robot.watch = [&] {
         if (auto* remove = kit::Forms::find<frmRemove>()) removeShown |= remove->visible();
+        auto* check = kit::Forms::find<frmKeyCheck>();
+        if (clockStill && check && check->visible()) {
+            kit::Clock::setTimeScale(kTimeScale);
+            check->timer(QStringLiteral("tmrKeyCheck")).setInterval(500);  // set while still
+            clockStill = false;
+        }
     };
     setup().CmdPlay_Click();
+    kit::Clock::setTimeScale(kTimeScale);
+    EXPECT_FALSE(robot.stuck()) << "a pause ran between the skip and the next dart";
     EXPECT_EQ(prompts, 2);
     EXPECT_FALSE(removeShown);
-    EXPECT_LT(nextAt - skippedAt, 5.0) << "no remove-darts pause";
     EXPECT_EQ(HuntPosition(1), 1) << "moved to the lowest free position";
 }
 

@@ -40,64 +40,98 @@ TEST_F(ControlHabits, CheckBoxValueSetFromCodeClicksOnlyWhenItChanges) {
 }
 
 TEST_F(ControlHabits, OptionButtonsSetFromCodeClickAndExcludeOnlyWithinTheirContainer) {
-    auto& f = Forms::get<frmProbe>();
-    auto& optA = f.addOptionButton("optA").at(150, 150, 1500, 300);
-    auto& optB = f.addOptionButton("optB").at(150, 500, 1500, 300);
-    auto& fra = f.addFrame("fraPlayers").at(2000, 150, 2500, 1500);
-    auto& optC = f.addOptionButton("optC", -1, &fra).at(150, 300, 1500, 300);
-    auto& optD = f.addOptionButton("optD", -1, &fra).at(150, 700, 1500, 300);
-    std::vector<QString> clicks;
-    for (kit::OptionButton* o : {&optA, &optB, &optC, &optD})
-        o->onClick = [&clicks, o] { clicks.push_back(o->name()); };
+    // Options straight on the form and options in its frame, either built first.
+    for (const bool frameFirst : {false, true}) {
+        SCOPED_TRACE(frameFirst ? "the frame's options built first"
+                                : "the form's options built first");
+        auto& f = Forms::get<frmProbe>();
+        kit::OptionButton *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+        auto onForm = [&] {
+            a = &f.addOptionButton("optA").at(150, 150, 1500, 300);
+            b = &f.addOptionButton("optB").at(150, 500, 1500, 300);
+        };
+        auto inFrame = [&] {
+            auto& fra = f.addFrame("fraPlayers").at(2000, 150, 2500, 1500);
+            c = &f.addOptionButton("optC", -1, &fra).at(150, 300, 1500, 300);
+            d = &f.addOptionButton("optD", -1, &fra).at(150, 700, 1500, 300);
+        };
+        if (frameFirst) {
+            inFrame();
+            onForm();
+        } else {
+            onForm();
+            inFrame();
+        }
+        kit::OptionButton &optA = *a, &optB = *b, &optC = *c, &optD = *d;
+        std::vector<QString> clicks;
+        for (kit::OptionButton* o : {&optA, &optB, &optC, &optD})
+            o->onClick = [&clicks, o] { clicks.push_back(o->name()); };
 
-    optA.setValue(true);
-    optC.setValue(true);
-    EXPECT_TRUE(optA.value());  // another container's choice leaves this one alone
-    EXPECT_TRUE(optC.value());
+        optA.setValue(true);
+        optC.setValue(true);
+        EXPECT_TRUE(optA.value());  // another container's choice leaves this one alone
+        EXPECT_TRUE(optC.value());
 
-    optB.setValue(true);
-    EXPECT_FALSE(optA.value());
-    EXPECT_TRUE(optB.value());
-    EXPECT_TRUE(optC.value());
+        optB.setValue(true);
+        EXPECT_FALSE(optA.value());
+        EXPECT_TRUE(optB.value());
+        EXPECT_TRUE(optC.value());
 
-    optD.set(QStringLiteral("value"), true);
-    EXPECT_FALSE(optC.value());
-    EXPECT_TRUE(optD.value());
-    EXPECT_TRUE(optB.value());
-    EXPECT_EQ(clicks, (std::vector<QString>{"optA", "optC", "optB", "optD"}));
+        optD.set(QStringLiteral("value"), true);
+        EXPECT_FALSE(optC.value());
+        EXPECT_TRUE(optD.value());
+        EXPECT_TRUE(optB.value());
+        EXPECT_EQ(clicks, (std::vector<QString>{"optA", "optC", "optB", "optD"}));
 
-    // A player's clicks: on the chosen option nothing changes and nothing is raised, in a
-    // frame or straight on the form beside a frame with a chosen option of its own; on
-    // another option it is chosen, the rest of its container cleared, and its handler runs.
-    ASSERT_TRUE(testenv::showActive(f));
-    const struct {
-        kit::OptionButton* clicked;
-        const char* raised;  // "" for none
-        bool a, b, c, d;     // the values after the click
-    } userClicks[] = {
-        {&optB, "", false, true, false, true},     {&optD, "", false, true, false, true},
-        {&optA, "optA", true, false, false, true}, {&optC, "optC", true, false, true, false},
-        {&optA, "", true, false, true, false},
-    };
-    for (const auto& u : userClicks) {
-        SCOPED_TRACE(u.clicked->name().toStdString());
+        // A player's clicks: on the chosen option nothing changes and nothing is raised, in
+        // a frame or straight on the form beside a frame with a chosen option of its own;
+        // on another option it is chosen, the rest of its container cleared, and its
+        // handler runs.
+        ASSERT_TRUE(testenv::showActive(f));
+        const struct {
+            kit::OptionButton* clicked;
+            const char* raised;  // "" for none
+            bool a, b, c, d;     // the values after the click
+        } userClicks[] = {
+            {&optB, "", false, true, false, true},     {&optD, "", false, true, false, true},
+            {&optA, "optA", true, false, false, true}, {&optC, "optC", true, false, true, false},
+            {&optA, "", true, false, true, false},
+        };
+        for (const auto& u : userClicks) {
+            SCOPED_TRACE(u.clicked->name().toStdString());
+            clicks.clear();
+            QWidget* w = u.clicked->widget();
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+            EXPECT_EQ(clicks, *u.raised ? std::vector<QString>{u.raised} : std::vector<QString>{});
+            EXPECT_EQ(optA.value(), u.a);
+            EXPECT_EQ(optB.value(), u.b);
+            EXPECT_EQ(optC.value(), u.c);
+            EXPECT_EQ(optD.value(), u.d);
+        }
+
+        // Clearing the chosen option from code leaves none chosen and raises nothing.
         clicks.clear();
-        QWidget* w = u.clicked->widget();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-        EXPECT_EQ(clicks, *u.raised ? std::vector<QString>{u.raised} : std::vector<QString>{});
-        EXPECT_EQ(optA.value(), u.a);
-        EXPECT_EQ(optB.value(), u.b);
-        EXPECT_EQ(optC.value(), u.c);
-        EXPECT_EQ(optD.value(), u.d);
+        optC.setValue(false);
+        EXPECT_FALSE(optC.value());
+        EXPECT_FALSE(optD.value());
+        EXPECT_TRUE(optA.value());
+        EXPECT_TRUE(clicks.empty());
+        // Then each container still allows exactly one choice, from code or by a click.
+        optD.setValue(true);
+        optC.setValue(true);
+        EXPECT_FALSE(optD.value());
+        QTest::mouseClick(optD.widget(), Qt::LeftButton, {},
+                          QPoint(6, optD.widget()->height() / 2));
+        EXPECT_FALSE(optC.value());
+        EXPECT_TRUE(optD.value());
+        optA.setValue(false);
+        optB.setValue(true);
+        optA.setValue(true);
+        EXPECT_FALSE(optB.value());
+        EXPECT_TRUE(optA.value());
+        EXPECT_TRUE(optD.value());
+        f.unload();
     }
-
-    // Clearing the chosen option from code leaves none chosen and raises nothing.
-    clicks.clear();
-    optC.setValue(false);
-    EXPECT_FALSE(optC.value());
-    EXPECT_FALSE(optD.value());
-    EXPECT_TRUE(optA.value());
-    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ControlHabits, ComboTextSetFromCodeRaisesNoClickButListIndexDoes) {

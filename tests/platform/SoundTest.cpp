@@ -102,6 +102,11 @@ TEST_F(Sound, AWavThatCannotBePlayedIsRefusedWithItsReason) {
     noFormat.replace(12, 4, "junk");
     QByteArray noData = makeWav(0.5);
     noData.replace(36, 4, "junk");
+    QByteArray notRiff = makeWav(0.5);
+    notRiff.replace(0, 4, "RIFX");
+    // The file ends within its format chunk, after the tag, channels and rate.
+    const QByteArray cutFormat = "RIFF" + le32(20) + "WAVE" + "fmt " + le32(16) + le16(1) +
+                                 le16(1) + le32(22050);
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -109,6 +114,8 @@ TEST_F(Sound, AWavThatCannotBePlayedIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {"text", "not a sound at all", "not a WAV file"},
+        {"a WAVE without RIFF", notRiff, "not a WAV file"},
+        {"a format chunk cut short", cutFormat, "no format chunk"},
         {"no format chunk", noFormat, "no format chunk"},
         {"compressed samples", compressed, "not plain PCM (format 2)"},
         {"24 bits a sample", makeRawWav(22050, 1, 24, 810), "24 bits a sample"},
@@ -177,6 +184,11 @@ TEST_F(Sound, ARefusedFileIsNamedOnceWithItsReason) {
 // given, and never over ten seconds; no more of a file plays than that either. The
 // recording player stands for the real one in every other test, so it holds alike.
 TEST_F(Sound, ASynchronousHoldIsTheFilesLengthWithinItsBoundAndTenSeconds) {
+    // Slow enough that a busy machine's late wake-up (under half a second of real time)
+    // stays below the smallest hold too long that the cases tell apart (6 s).
+    constexpr double kScale = 10.0;
+    constexpr double kLate = 4.0;
+    kit::Clock::setTimeScale(kScale);
     const QString ages = wav("ages.wav", makeRawWav(4000, 1, 8, 4000 * 30));  // 30 s
     const QString four = wav("four.wav", makeRawWav(4000, 1, 8, 4000 * 4));
     struct Case {
@@ -195,18 +207,18 @@ TEST_F(Sound, ASynchronousHoldIsTheFilesLengthWithinItsBoundAndTenSeconds) {
         const double held = player.playWithin(c.path, true, c.bound);
         const double ms = t.nsecsElapsed() / 1e6;
         EXPECT_GE(held, c.held);
-        EXPECT_LT(held, c.held + 4.0);  // 40 ms of a busy machine at the time scale
-        EXPECT_GE(ms, c.held * 10 - 1);
+        EXPECT_LT(held, c.held + kLate);
+        EXPECT_GE(ms, c.held * 1000 / kScale - 1);
         player.stop();
     }
     // Played on its own, a sound has the whole ten seconds.
-    EXPECT_GE(msToPlay(player, ages, true), 99.0);
+    EXPECT_GE(msToPlay(player, ages, true), 10 * 1000 / kScale - 1);
     sounds().holdSynchronous = true;
-    EXPECT_GE(msToPlay(sounds(), ages, true), 99.0);
+    EXPECT_GE(msToPlay(sounds(), ages, true), 10 * 1000 / kScale - 1);
     EXPECT_EQ(sounds().played.back().held, 10.0);
     // Asynchronous play holds nothing, whatever its bound.
     EXPECT_EQ(sounds().playWithin(four, false, 10.0), 0.0);
-    EXPECT_LT(player.playWithin(four, false, 10.0), 5.0);
+    EXPECT_LT(player.playWithin(four, false, 10.0), kLate);
 }
 
 TEST_F(Sound, TheRecordingPlayerKeepsWhatWasPlayedAndHow) {

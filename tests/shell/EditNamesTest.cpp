@@ -17,6 +17,7 @@
 #include "shell/EditNamesForm.h"
 #include "support/CoreTest.h"
 #include "support/LongNames.h"
+#include "support/LoopActions.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -390,7 +391,8 @@ TEST_F(EditNamesTest, EscapeAsksForANewPlayer) {
     open().setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(open().window()));
     testenv::TestBoard::tap(27);
-    QTest::qWait(50);
+    EXPECT_TRUE(testenv::waitFor([&] { return box.answered() > 0; }));
+    kit::Wait::pumpPending();
     EXPECT_EQ(box.answered(), 1);
     ASSERT_NE(kit::Forms::find<frmEditNames>(), nullptr);
     EXPECT_EQ(shownNames(), QStringList({"BEA"}));

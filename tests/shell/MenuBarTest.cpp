@@ -485,8 +485,16 @@ TEST_F(MenuBarTest, NothingOfTheGameTakesTheFocusFromTheConfirmationBox) {
         [&] {
             when([] { return form("frmConfirm") && form("frmConfirm")->visible(); },
                  [&] {
-                     // Long past the check's half-second tick (the clock runs 100 times fast).
-                     QTest::qWait(60);
+                     // No timer of the game runs while the box is up: the check's tick
+                     // never comes to bring up the prompt.
+                     for (kit::Form* f : kit::Forms::loaded()) {
+                         if (f == form("frmConfirm")) continue;
+                         for (kit::Control* c : f->controls()) {
+                             if (c->kind() != kit::Kind::Timer) continue;
+                             EXPECT_FALSE(static_cast<kit::Timer*>(c)->running())
+                                 << f->formName().toStdString() << "." << c->name().toStdString();
+                         }
+                     }
                      QEvent activate(QEvent::WindowActivate);
                      QCoreApplication::sendEvent(G.DisplayForm.find()->window(), &activate);
                      kit::Wait::pumpPending();

@@ -250,6 +250,31 @@ TEST_F(RealSoundServer, ASoundEffectHoldsTheProgramTenSecondsAtMost) {
     }
 }
 
+// However long its file and whatever bound it is given, a sound plays its first ten seconds
+// at most and holds the program no longer: a 12 s tone asked for within 20 s.
+TEST_F(RealSoundServer, NoMoreThanTenSecondsOfAFileAreHeardOrHeld) {
+    const Tone tone{600, 12.0};
+    const QString wav = tones({tone})[0];
+    MonitorRecording rec;
+    ASSERT_TRUE(rec.flowing());
+    const Clock::time_point asked = Clock::now();
+    player_->playWithin(wav, true, 20.0);
+    const Clock::time_point returned = Clock::now();
+    QTest::qWait(500);  // the recording goes on past where a longer play would still sound
+    rec.finish();
+
+    const double held = msBetween(asked, returned);
+    const Heard h = findTone(rec.samples, tone.hz);
+    ASSERT_TRUE(h.found);
+    const double heard = msBetween(rec.timeOf(h.firstSample), rec.timeOf(h.lastSample));
+    std::printf("[ measured ] a 12 s tone held the program %7.1f ms and was heard %7.1f ms\n",
+                held, heard);
+    EXPECT_GE(held, 10000.0);
+    EXPECT_LE(held, 10200.0);
+    EXPECT_GE(heard, 10000.0 - 60.0);
+    EXPECT_LE(heard, 10000.0 + 60.0);
+}
+
 TEST_F(RealSoundServer, WhenTheServerGoesAwayNothingFailsAndAHoldKeepsItsLength) {
     const Tone tone{800, 0.3};
     const QString wav = tones({tone})[0];

@@ -84,15 +84,19 @@ Heard findTone(const std::vector<qint16>& samples, double hz, double fromSample)
 }
 
 std::vector<double> onsetsOf(const std::vector<qint16>& samples, double hz) {
-    // A restart shows as a level that falls back by more than a tenth of full scale.
+    // A restart shows as a level that falls back by more than a tenth of full scale. After
+    // a gap (the output ran dry on a busy machine) the tone is new only when it comes back
+    // at its first level, not where it had got to.
     std::vector<double> onsets;
-    double before = 0;
+    double before = 0, last = 0;  // the window before, and the last one heard
     for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
         const double level = levelAt(samples, at, kWindow, hz);
         const bool heard = level >= Tone::kFirstLevel / 2;
-        if (heard && (before < Tone::kFirstLevel / 2 || level < before - 0.1))
+        const bool afterGap = before < Tone::kFirstLevel / 2;
+        if (heard && (afterGap ? onsets.empty() || level < last - 0.1 : level < before - 0.1))
             onsets.push_back(double(at));
         before = level;
+        if (heard) last = level;
     }
     return onsets;
 }

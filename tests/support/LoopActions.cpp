@@ -14,6 +14,16 @@ Watchdog::Watchdog(int ms, std::function<void()> onStuck) {
     timer_.start(ms);
 }
 
+bool waitFor(const std::function<bool()>& done, int ms) {
+    bool late = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
+    deadline.start(ms);
+    kit::Wait::pumpUntil([&] { return late || done(); });
+    return done();
+}
+
 void WhenReady::when(std::function<bool()> ready, std::function<void()> action) {
     auto* t = new QTimer();
     timers_.emplace_back(t);

@@ -22,6 +22,10 @@ private:
     bool fired_ = false;
 };
 
+// Handles events as they come, blocking between them, until `done` holds or `ms` of real
+// time have passed; returns done(). For states that events bring about.
+bool waitFor(const std::function<bool()>& done, int ms = 10000);
+
 // One-shot actions, each run once from inside whatever wait is running then, as soon as
 // its condition holds. Those not run yet are dropped by cancel() or on destruction.
 class WhenReady {
