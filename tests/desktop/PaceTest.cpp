@@ -10,7 +10,8 @@
 // What a player sees is what the test watches: "THROW DART" up for the turn's first dart,
 // then "REMOVE DARTS" as the next prompt after the turn's third (a dart that went nowhere
 // brings "THROW DART" back instead), the game-over box after the dart that ends the game,
-// and the statistics files written at the game's end.
+// the statistics files written at the game's end, and the goal posts' pop-up of Football's
+// conversion (its target shown, a two-point conversion).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -670,7 +671,8 @@ std::vector<const Game*> conversions() {
 
 // Every game at both paces on a bare server; under openbox every game at the first pace
 // (presses of 150 ms), '01 and Football at the second too; the turns with no pause at the
-// first pace on both.
+// first pace on both; every Football conversion on a bare server, and under openbox those
+// after a touchdown with dart 1 or 3 with a key during the show.
 INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(allGames()),
                                             ::testing::ValuesIn(kPaces)),
@@ -700,7 +702,7 @@ INSTANTIATE_TEST_SUITE_P(Conversion, BareServerPace,
                                             ::testing::Values(kPaces[0])),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(Conversion, OpenboxPace,
-                         ::testing::Combine(::testing::ValuesIn(conversions()),
+                         ::testing::Combine(::testing::Values(&kConversions[1], &kConversions[7]),
                                             ::testing::Values(kPaces[0])),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(NoPause, OpenboxPace,
