@@ -174,8 +174,8 @@ const Game kAltGames[] = {
      true, 0, 0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
 };
 // A touchdown with dart 1, 2 or 3 and its conversion: on a field of 200, T20, T20 and 1
-// take player 1 to 39 from the goal, player 2's defence moves nothing, and player 1's
-// treble 20 scores, after a 1 for each dart before it. A key sent during the touchdown's
+// take player 1 within a treble 20 of the goal, player 2's defence moves nothing, and
+// player 1's treble 20 scores, after a 1 for each dart before it. A key sent during the touchdown's
 // show, or after it before the conversion's target is shown (while the target rolls; after
 // a third-dart touchdown, in the remove-darts pause once it is shown), counts for nothing:
 // "THROW DART" comes up for the conversion and waits for its dart, a bull, which is a
