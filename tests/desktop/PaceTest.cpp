@@ -10,7 +10,8 @@
 // What a player sees is what the test watches: "THROW DART" up for the turn's first dart,
 // then "REMOVE DARTS" as the next prompt after the turn's third (a dart that went nowhere
 // brings "THROW DART" back instead), the game-over box after the dart that ends the game,
-// and the statistics files written at the game's end.
+// the statistics files written at the game's end, and the goal posts' pop-up of Football's
+// conversion (its target shown, a two-point conversion).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -39,6 +40,7 @@ const QString kRemoveDarts = QStringLiteral("frmRemove");
 // The stuck-panel check, up for a moment at the start of every wait for a dart.
 const QString kDartCheck = QStringLiteral("frmKeyCheck");
 const QString kGameOver = QStringLiteral("frmGameOver");
+const QString kGoalPost = QStringLiteral("frmGoalPost");
 
 // A figure of a player's statistics file at the game's end.
 struct Figure {
@@ -74,6 +76,10 @@ struct Game {
     bool turnsEndWithoutPause = false;
     // Every sound switched off: no sound holds the program after the turn's last dart.
     bool soundsOff = false;
+    // A Football touchdown scored with this dart of the turn after `turns` (0: none), a key
+    // that is no dart (`stray`) sent while it shows, and the conversion thrown after it.
+    int touchdownDart = 0;
+    enum Stray { NoKey, DuringTheShow, BeforeTheTarget } stray = NoKey;
 };
 
 // The keys: T20 is F7, the other trebles of 11..19 F3..F12, those of 1..10 the keypad
@@ -167,6 +173,29 @@ const Game kAltGames[] = {
      {"bracketright ~Alt_L KP_9 KP_7", "bracketleft KP_8 KP_6", "bracketright F7 1"},
      true, 0, 0, {{"PLAYER 1", 2, 9}, {"PLAYER 1", 4, 301}, {"PLAYER 1", 6, 3}}},
 };
+// A touchdown with dart 1, 2 or 3 and its conversion: on a field of 200, T20, T20 and 1
+// take player 1 within a treble 20 of the goal, player 2's defence moves nothing, and
+// player 1's treble 20 scores, after a 1 for each dart before it. A key sent during the touchdown's
+// show, or after it before the conversion's target is shown (while the target rolls; after
+// a third-dart touchdown, in the remove-darts pause once it is shown), counts for nothing:
+// "THROW DART" comes up for the conversion and waits for its dart, a bull, which is a
+// two-point conversion whatever the target.
+#define CONVERSION(name, dart, stray)                                                        \
+    {name, {150, 561}, "frmGamesFB", {65, 46},                                               \
+     "Football.dat", " 200 | 2 | 25 |False|True|10:00|5|True|False| 0 |40", {},              \
+     {"F7 F7 1", "1 1 1"}, false, 0, 3, {}, 1, false, false, dart, Game::stray}
+const Game kConversions[] = {
+    CONVERSION("football_td1_nokey", 1, NoKey),
+    CONVERSION("football_td1_show", 1, DuringTheShow),
+    CONVERSION("football_td1_beforetarget", 1, BeforeTheTarget),
+    CONVERSION("football_td2_nokey", 2, NoKey),
+    CONVERSION("football_td2_show", 2, DuringTheShow),
+    CONVERSION("football_td2_beforetarget", 2, BeforeTheTarget),
+    CONVERSION("football_td3_nokey", 3, NoKey),
+    CONVERSION("football_td3_show", 3, DuringTheShow),
+    CONVERSION("football_td3_beforetarget", 3, BeforeTheTarget),
+};
+#undef CONVERSION
 // clang-format on
 
 void PrintTo(const Game* g, std::ostream* os) {
@@ -311,6 +340,7 @@ protected:
         std::printf("[   PACE   ] %s, %d ms apart, held %d ms: %d darts sent, %d counted\n",
                     rowName().toStdString().c_str(), gap_, held_, sent, counted);
 
+        if (g.touchdownDart > 0 && !HasFailure()) touchdownAndConversion();
         if (ends) {
             for (const Figure& f : g.figures)
                 EXPECT_EQ(statistic(program_, QLatin1String(f.player), g.statsRow, f.slot), f.value)
@@ -443,6 +473,130 @@ protected:
         }
     }
 
+    // The pure yellow pixels of the goal posts' pop-up within `area` of it.
+    int yellowOnTheGoalPosts(const QRect& area) {
+        const QRect r = windows_.place(kGoalPost);
+        if (r.isEmpty()) return 0;
+        const QRect a = area.translated(r.topLeft()).intersected(r);
+        const QImage image = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, a.x(), a.y(), a.width(), a.height())
+                                 .toImage();
+        int yellow = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                yellow += image.pixel(x, y) == qRgb(255, 255, 0);
+        return yellow;
+    }
+    // The conversion's target is shown: "ANY" over it, in the middle of the top.
+    bool targetShown() { return yellowOnTheGoalPosts(QRect(170, 0, 140, 34)) > 20; }
+    // "2 POINT CONVERSION!" across the top, on both sides of the middle.
+    bool twoPointConversionShown() {
+        return yellowOnTheGoalPosts(QRect(0, 0, 170, 40)) > 20 &&
+               yellowOnTheGoalPosts(QRect(310, 0, 170, 40)) > 20;
+    }
+
+    // Player 1's turn that scores the touchdown with its dart `touchdownDart`, the stray key
+    // (a single 9) at its moment, then the conversion's bull once "THROW DART" is up for it.
+    void touchdownAndConversion() {
+        const Game& g = *game_;
+        const bool ready = windows_.waitUntil(
+            [&] {
+                return (windows_.shown(kThrowDart) && !windows_.shown(kRemoveDarts) &&
+                        windows_.mapsSince(lastTurnEnd_).contains(kThrowDart)) ||
+                       !program_.running();
+            },
+            30000);
+        ASSERT_TRUE(ready && windows_.shown(kThrowDart)) << "no THROW DART for the touchdown turn";
+        const int turnMark = windows_.mapsSoFar();
+        QElapsedTimer clock;
+        clock.start();
+        for (int d = 1; d < g.touchdownDart; ++d) {
+            if (d > 1) windows_.watchFor(int((d - 1) * gap_ - clock.elapsed()));
+            press(QStringLiteral("1"));
+        }
+        if (g.touchdownDart > 1)
+            windows_.watchFor(int((g.touchdownDart - 1) * gap_ - clock.elapsed()));
+        const int scored = windows_.mapsSoFar();
+        press(QStringLiteral("F7"));
+
+        // The stray key, timed off what the program shows; it must have gone before the
+        // conversion's own "THROW DART" came up.
+        int strayMark = scored;
+        if (g.stray != Game::NoKey) {
+            const QString post = kGoalPost;
+            const bool moment = windows_.waitUntil(
+                [&] {
+                    if (!program_.running()) return true;
+                    const QStringList maps = windows_.mapsSince(scored);
+                    if (g.stray == Game::DuringTheShow)
+                        return windows_.shown(QStringLiteral("frmPictures")) &&
+                               maps.contains(QStringLiteral("frmPictures"));
+                    if (!windows_.shown(post) || !maps.contains(post)) return false;
+                    // After a third-dart touchdown: once the target is shown, while
+                    // "REMOVE DARTS" is still up; otherwise while the target rolls.
+                    return g.touchdownDart == 3 ? windows_.shown(kRemoveDarts) && targetShown()
+                                                : !targetShown();
+                },
+                20000);
+            ASSERT_TRUE(moment && program_.running()) << "the stray key's moment never came";
+            strayMark = windows_.mapsSoFar();
+            press(QStringLiteral("9"));
+            windows_.watchFor(0);
+            const QStringList maps = windows_.mapsSince(scored);
+            const bool inTime =
+                g.stray == Game::DuringTheShow
+                    ? !maps.contains(post)
+                    : !maps.contains(kThrowDart) && (g.touchdownDart == 3 || !targetShown());
+            ASSERT_TRUE(inTime) << "the stray key came too late; mapped since the touchdown: "
+                                << maps.join(QStringLiteral(", ")).toStdString();
+        }
+
+        // "THROW DART" for the conversion, with its target shown, waits for its dart.
+        const bool prompted = windows_.waitUntil(
+            [&] {
+                return (windows_.shown(kThrowDart) && windows_.shown(kGoalPost) &&
+                        windows_.mapsSince(strayMark).contains(kThrowDart)) ||
+                       !program_.running();
+            },
+            20000);
+        const QString mapped = windows_.mapsSince(turnMark).join(QStringLiteral(", "));
+        ASSERT_TRUE(prompted && program_.running())
+            << "no THROW DART for the conversion; mapped since the turn's first key: "
+            << mapped.toStdString();
+        EXPECT_TRUE(targetShown()) << "THROW DART up before the conversion's target";
+        windows_.waitUntil(
+            [&] { return windows_.msShown(kThrowDart) >= 1000 || !windows_.shown(kThrowDart); },
+            5000);
+        ASSERT_GE(windows_.msShown(kThrowDart), 1000)
+            << "the conversion did not wait for its dart; mapped since the turn's first key: "
+            << windows_.mapsSince(turnMark).join(QStringLiteral(", ")).toStdString();
+
+        const int removes = windows_.timesShown(kRemoveDarts);
+        press(QStringLiteral("bracketright"));
+        windows_.waitUntil(
+            [&] {
+                return !windows_.shown(kGoalPost) || !program_.running() ||
+                       twoPointConversionShown();
+            },
+            10000);
+        const bool twoPoints = windows_.shown(kGoalPost) && twoPointConversionShown();
+        if (!twoPoints)
+            desktop::saveScreenshot(QStringLiteral("pace_%1_conversion").arg(rowName()));
+        EXPECT_TRUE(twoPoints) << "the bull was no two-point conversion";
+        const bool ended = windows_.waitUntil(
+            [&] { return windows_.timesShown(kRemoveDarts) > removes || !program_.running(); },
+            20000);
+        EXPECT_TRUE(ended && program_.running()) << "the turn did not end after the conversion";
+        // A wait for each dart after the turn's first, and one for the conversion.
+        int waits = 0;
+        for (const QString& name : windows_.mapsSince(turnMark)) waits += name == kDartCheck;
+        EXPECT_EQ(waits, g.touchdownDart)
+            << "mapped since the turn's first key: "
+            << windows_.mapsSince(turnMark).join(QStringLiteral(", ")).toStdString();
+        std::printf("[   PACE   ] %s: touchdown with dart %d, conversion at %.1f s\n",
+                    rowName().toStdString().c_str(), g.touchdownDart, clock.elapsed() / 1000.0);
+    }
+
     // MENU on the menu bar and yes to the question: the set-up form comes back.
     void leaveThroughMenu(const QString& setupForm) {
         const QString bar = QStringLiteral("frmMenuBar");
@@ -509,9 +663,16 @@ std::vector<const Game*> noPauseGames() {
     return out;
 }
 
+std::vector<const Game*> conversions() {
+    std::vector<const Game*> out;
+    for (const Game& g : kConversions) out.push_back(&g);
+    return out;
+}
+
 // Every game at both paces on a bare server; under openbox every game at the first pace
 // (presses of 150 ms), '01 and Football at the second too; the turns with no pause at the
-// first pace on both.
+// first pace on both; every Football conversion on a bare server, and under openbox those
+// after a touchdown with dart 1 or 3 with a key during the show.
 INSTANTIATE_TEST_SUITE_P(Games, BareServerPace,
                          ::testing::Combine(::testing::ValuesIn(allGames()),
                                             ::testing::ValuesIn(kPaces)),
@@ -534,6 +695,14 @@ INSTANTIATE_TEST_SUITE_P(HeldAlt, BareServerPace,
                          paramName);
 INSTANTIATE_TEST_SUITE_P(HeldAlt, OpenboxPace,
                          ::testing::Combine(::testing::Values(&kAltGames[0]),
+                                            ::testing::Values(kPaces[0])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(Conversion, BareServerPace,
+                         ::testing::Combine(::testing::ValuesIn(conversions()),
+                                            ::testing::Values(kPaces[0])),
+                         paramName);
+INSTANTIATE_TEST_SUITE_P(Conversion, OpenboxPace,
+                         ::testing::Combine(::testing::Values(&kConversions[1], &kConversions[7]),
                                             ::testing::Values(kPaces[0])),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(NoPause, OpenboxPace,
