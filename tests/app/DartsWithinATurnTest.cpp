@@ -150,7 +150,7 @@ TEST_F(DartsWithinATurn, TheConversionIsTheKeyAtItsOwnPrompt) {
             ChooseGame(3);
             choosePlayers({"Ann", "Bob"}, QStringLiteral("200"));
             G.SetupForm.find()->optionButton(QStringLiteral("optPoss")).setValue(true);
-            // Ann to 79 from the goal; Bob's defence moves nothing; Ann's treble scores
+            // Ann to 39 from the goal; Bob's defence moves nothing; Ann's treble scores
             // with the turn's dart `touchdownDart`.
             std::vector<int> atPrompts = {key::T20, key::T20, key::S1, key::S1, key::S1, key::S1};
             for (int d = 1; d < touchdownDart; ++d) atPrompts.push_back(key::S1);
