@@ -62,15 +62,13 @@ const char* desktopName(Desktop d) {
     return d == Desktop::Bare ? "bare" : WindowManager::name(windowManagerOf(d));
 }
 
-// Processes events for real time, until `done` holds or `ms` have passed.
+// Handles events as they come, until `done` holds or `ms` of real time have passed. The
+// heartbeat looks again at what no event of the program's own announces: what the window
+// manager and the X server made of its windows.
 bool pumpUntil(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    QTimer heartbeat;
+    heartbeat.start(10);
+    return testenv::waitFor(done, ms);
 }
 
 uint32_t xid(const QWidget* w) {
@@ -323,9 +321,14 @@ protected:
     // Alt+F4 to `w` once it has the keyboard: the window manager's close.
     bool altF4(const QWidget* w) {
         EventCount closes(const_cast<QWidget*>(w), QEvent::Close);
-        if (!pumpUntil([&] { return hasKeyboard(w); })) return false;
+        if (!pumpUntil([&] { return hasKeyboard(w); })) {
+            ADD_FAILURE() << "no keyboard for Alt+F4" << describe();
+            return false;
+        }
         key("alt+F4");
-        return pumpUntil([&] { return closes.count() > 0; });
+        if (pumpUntil([&] { return closes.count() > 0; })) return true;
+        ADD_FAILURE() << "Alt+F4 closed nothing" << describe();
+        return false;
     }
     // A click on `w` at `p` in its client area; returns once the program has the release,
     // so the window manager has done what it does on a click.
@@ -525,7 +528,8 @@ TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTu
         SCOPED_TRACE(game == 0 ? "'01" : "Under/Over");
         kit::Form& setup = openSetup(game);
         Script s;
-        int changes = -1, darts = 0;
+        int changes = -1, writes = 0, darts = 0;
+        QStringList actives;
         s.then([] { return shown("frmKeyTrap"); },
                [&] {
                    desktop::ActiveWindowSpy spy;
@@ -533,6 +537,13 @@ TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTu
                    QTimer::singleShot(2000, &twoSeconds, &QEventLoop::quit);
                    twoSeconds.exec();
                    changes = spy.changes();
+                   writes = spy.writes();
+                   for (uint32_t v : spy.values()) {
+                       QString name = QString::number(v, 16);
+                       for (QWidget* w : QApplication::topLevelWidgets())
+                           if (w->internalWinId() && xid(w) == v) name = w->objectName();
+                       actives << name;
+                   }
                });
         // The third dart ends the turn: the next player's (Under/Over takes two at least) or
         // the next round's begins.
@@ -547,7 +558,8 @@ TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTu
         RecordProperty(game == 0 ? "x01_active_window_changes" : "underover_active_window_changes",
                        changes);
         EXPECT_GE(changes, 0);
-        EXPECT_LT(changes, 10);
+        EXPECT_LT(changes, 10) << writes << " writes, active in turn: "
+                               << actives.join(QLatin1Char(' ')).toStdString() << describe();
         EXPECT_EQ(darts, 3);
         setup.button(QStringLiteral("cmdReturn")).click();
         EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -405,26 +406,53 @@ bool XClient::windowManagerCaughtUp() {
 ActiveWindowSpy::ActiveWindowSpy() {
     c_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c_)) return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
     active_ = internAtom(c_, "_NET_ACTIVE_WINDOW");
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(c_, root, XCB_CW_EVENT_MASK, &mask);
-    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // watching now
+    xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+    value_ = readValue();  // watching now
+    // The value is read as each write comes in, while the test's event loop runs: read at
+    // the end, every write would show the last value.
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_),
+                                                  QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readWrites(); });
 }
 
 ActiveWindowSpy::~ActiveWindowSpy() {
+    notifier_.reset();
     xcb_disconnect(c_);
 }
 
-int ActiveWindowSpy::changes() {
-    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // all in by now
+uint32_t ActiveWindowSpy::readValue() {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, root_, active_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    uint32_t v = 0;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+        v = *static_cast<const uint32_t*>(xcb_get_property_value(r));
+    free(r);
+    return v;
+}
+
+void ActiveWindowSpy::readWrites() {
+    if (xcb_connection_has_error(c_)) return;
     while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-            reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == active_)
-            ++changes_;
+        const bool write = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                           reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == active_;
         free(e);
+        if (!write) continue;
+        ++writes_;
+        const uint32_t v = readValue();
+        if (v == value_) continue;
+        value_ = v;
+        values_.push_back(v);
     }
-    return changes_;
+}
+
+int ActiveWindowSpy::changes() {
+    if (xcb_connection_has_error(c_)) return 0;
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // all in by now
+    readWrites();
+    return int(values_.size());
 }
 
 void saveScreenshot(const QString& name) {

@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct xcb_connection_t;
+class QSocketNotifier;
 
 namespace desktop {
 
@@ -116,8 +118,9 @@ private:
     uint32_t probe_ = 0;  // an unmapped window the window manager is asked about
 };
 
-// Counts the window manager's writes of _NET_ACTIVE_WINDOW on the root window from its
-// construction on, as `xprop -root -spy _NET_ACTIVE_WINDOW` prints them.
+// Counts the changes of _NET_ACTIVE_WINDOW's value on the root window from its construction
+// on, while an event loop runs: a window manager that writes the same window again changes
+// nothing. (A value that flips and flips back within one round trip to the server is missed.)
 class ActiveWindowSpy {
 public:
     ActiveWindowSpy();
@@ -125,11 +128,20 @@ public:
     ActiveWindowSpy(const ActiveWindowSpy&) = delete;
     ActiveWindowSpy& operator=(const ActiveWindowSpy&) = delete;
     int changes();  // so far
+    int writes() const { return writes_; }  // of any value, so far
+    // The windows that became active, in turn.
+    const std::vector<uint32_t>& values() const { return values_; }
 
 private:
+    uint32_t readValue();
+    void readWrites();
     xcb_connection_t* c_ = nullptr;
+    uint32_t root_ = 0;
     uint32_t active_ = 0;
-    int changes_ = 0;
+    uint32_t value_ = 0;
+    int writes_ = 0;
+    std::vector<uint32_t> values_;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 // Saves the whole screen as `name`.png in the folder $DESKTOP_SCREENSHOTS names; nothing
