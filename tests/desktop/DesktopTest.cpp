@@ -530,7 +530,9 @@ TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTu
         Script s;
         int changes = -1, writes = 0, darts = 0;
         QStringList actives;
-        s.then([] { return shown("frmKeyTrap"); },
+        // Counted from the moment THROW DART holds the keyboard: the window manager may still
+        // be answering the game's opening activations (board, menu bar, check) before it.
+        s.then([this] { return promptSettled(); },
                [&] {
                    desktop::ActiveWindowSpy spy;
                    QEventLoop twoSeconds;
