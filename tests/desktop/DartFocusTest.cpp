@@ -250,6 +250,51 @@ TEST_F(DartFocus, AHidingPromptLeavesAnotherProgramsFocusAlone) {
     EXPECT_EQ(after, other);
 }
 
+// No window manager: a pop-up that takes the focus while a dart's hits sound and unloads
+// while it holds it leaves the focus to the board, and the next prompt takes the dart.
+TEST_F(DartFocus, APopUpUnloadedWithTheFocusLeavesItToTheBoard) {
+    desktop::XClient x;
+    Settle settle(x);
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    bool unloaded = false, settled = false;
+    xcb_window_t focus = 0, board = 0;
+    when.when(BoardRobot::promptIsUp, [&] { typeApart({QStringLiteral("1")}, 0); });
+    player_->onHold = [&] {
+        if (unloaded) return;
+        unloaded = true;
+        frmPictures& pictures = kit::Forms::get<frmPictures>();
+        pictures.show();
+        EXPECT_TRUE(testenv::waitFor(
+            [&] { return QGuiApplication::focusWindow() == pictures.window()->windowHandle(); }));
+        pictures.unload();
+        board = xcb_window_t(G.DisplayForm.find()->window()->winId());
+        settled = settle(board, false);
+        focus = x.focus();
+    };
+    when.when([&] { return unloaded && BoardRobot::promptIsUp(); },
+              [&] {
+                  xdotool_.waitForFinished(5000);
+                  typeApart({QStringLiteral("2")}, 0);
+              });
+    QString darts;
+    when.when([&] { return G.DartTextHist(1, 1, 2).startsWith(QLatin1Char('S')); },
+              [&] {
+                  darts = G.DartTextHist(1, 1, 1) + QLatin1Char(' ') + G.DartTextHist(1, 1, 2);
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(15000, [&] {
+        ADD_FAILURE() << "the second dart never came: " << G.DartTextHist(1, 1, 1).toStdString()
+                      << " / " << G.DartTextHist(1, 1, 2).toStdString() << " prompt "
+                      << BoardRobot::promptIsUp() << " focus " << x.focus() << " board " << board;
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    ASSERT_TRUE(unloaded);
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(focus, board);
+    EXPECT_EQ(darts, QStringLiteral("S01 S02"));
+}
+
 // Under a window manager: a pop-up shown over the board, then the throw prompt focused
 // again; the dart's key hides the prompt, the board takes the focus and stays behind the
 // pop-up.
