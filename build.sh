@@ -41,13 +41,15 @@ build() {  # build <folder> [cmake options...]
 
 run_tests() {  # run_tests <folder> <timeout>
     # One test at a time per processor; the tests on an X server of their own (or a sound
-    # server) say in CMake what more they take, and CTest starts no more than fits. The
-    # tests that follow the focus and the active window between real windows under a window
-    # manager then run one at a time on a quiet machine: a window manager's answers under
-    # load come late enough to change what they measure.
-    local desktops='^(UnderEveryWindowManager|OnEveryDesktop|DartFocus)\.'
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$desktops"
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$desktops"
+    # server) say in CMake what more they take, and CTest starts no more than fits. Then,
+    # one at a time on a quiet machine, the tests that follow the focus and the active window
+    # between real windows under a window manager, and the pace rows whose keys must fall
+    # within a stated time of a dart (the quiet after a turn, a modifier held across a
+    # check): under load the window manager's answers, and the program's, come late enough
+    # to change what they measure.
+    local quiet='^(UnderEveryWindowManager|OnEveryDesktop|DartFocus)\.|^(NoPause|HeldAlt)/'
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$quiet"
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$quiet"
 }
 
 case "${1:-}" in
