@@ -83,13 +83,29 @@ struct LastDart {
     int16 player = 0;
     int16 round = 0;
     double clockAt = 0;  // when its key-down came, in program seconds
+    quint64 stamp = 0;   // its key-down's own time stamp, ms; 0 when it had none
 };
 LastDart g_lastDart;
 // The last dart of the turn that ended last; seq 0 before the first.
 LastDart g_turnEndDart;
+// The turn-end dart whose quiet stretch the check now waiting keeps; seq 0 for none.
+LastDart g_quietAfter;
 
 void noteDart(const kit::HeldKeys::Down& d) {
-    g_lastDart = {d.seq, G.CurrentPlayer, G.RoundNumber, d.clockAt};
+    g_lastDart = {d.seq, G.CurrentPlayer, G.RoundNumber, d.clockAt, d.stamp};
+}
+
+// The key went down within the quiet stretch after the last turn's last dart. Measured by
+// the display server's own time stamps where both keys have one: a loaded program may get
+// to a key thrown at 1.5 s well after 2 s of its own clock, and it is still no dart.
+bool inTurnOverQuiet(const kit::HeldKeys::Down& d) {
+    const LastDart& end = g_quietAfter;
+    if (end.seq == 0 || d.seq <= end.seq) return false;
+    if (end.stamp != 0 && d.stamp >= end.stamp) {
+        const double seconds = double(d.stamp - end.stamp) / 1000.0 * kit::Clock::timeScale();
+        return seconds < kTurnOverQuietSeconds;
+    }
+    return d.clockAt < end.clockAt + kTurnOverQuietSeconds;
 }
 }  // namespace
 
@@ -150,9 +166,8 @@ void frmKeyCheck::KeyCheck() {
     dartBefore_ = sameTurn ? g_lastDart.seq : 0;
     // The first dart of a turn: the check lasts at least until the last turn's quiet
     // stretch is over, and no key within it is a dart.
-    quietUntil_ = !sameTurn && g_turnEndDart.seq != 0
-                      ? g_turnEndDart.clockAt + kTurnOverQuietSeconds
-                      : 0;
+    g_quietAfter = sameTurn ? LastDart{} : g_turnEndDart;
+    quietUntil_ = g_quietAfter.seq != 0 ? g_quietAfter.clockAt + kTurnOverQuietSeconds : 0;
     stuck_.erase(stuck_.begin(), stuck_.upper_bound(since_));
     kit::Timer& t = timer(QStringLiteral("tmrKeyCheck"));
     t.setInterval(500);
@@ -268,7 +283,7 @@ int frmKeyCheck::takeEarlyDart() {
         // typed into help or a question while the game stood still, and those of the last
         // turn's quiet stretch, are no darts.
         if (d.repeated || d.paused || stuck_.count(d.seq) || isNoDart(d.key)) continue;
-        if (d.clockAt < quietUntil_) continue;
+        if (inTurnOverQuiet(d)) continue;
         if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
         noteDart(d);
         return d.key;
@@ -313,7 +328,7 @@ void frmKeyTrap::Form_Load() {
 void frmKeyTrap::takeDart(const kit::HeldKeys::Down& d) {
     // Lock keys and modifiers are no darts; nor is a key the keyboard gives no code,
     // which would otherwise hide the prompt and leave the wait without one.
-    if (!visible() || kit::Wait::suspended() || isNoDart(d.key)) return;
+    if (!visible() || kit::Wait::suspended() || isNoDart(d.key) || inTurnOverQuiet(d)) return;
     noteDart(d);
     G.DartInput.KeyCode = d.key;
     hide();

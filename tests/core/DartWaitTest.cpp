@@ -501,7 +501,9 @@ TEST_F(DartWait, ADartThrownWhileTheProgramWasHeldIsScoredWithoutThePrompt) {
 // Help opened during the stuck-panel check holds the game: "THROW DART" never comes up
 // over it, and comes at the check's first tick after help has closed.
 TEST_F(DartWait, HelpOpenedDuringTheCheckHoldsThePromptUntilItsFirstTickAfter) {
-    kit::Clock::setTimeScale(10);
+    // At the real pace: a tick that a busy machine makes late by tens of ms must not look
+    // like a tick missed.
+    kit::Clock::setTimeScale(1);
     bool promptOverHelp = false;
     double resumedAt = 0, promptAt = 0;
     QTimer watch;
@@ -850,29 +852,40 @@ TEST_F(DartWait, TheKeyOfTheLastDartHeldOnIsStuckOnceItRepeats) {
 
 // A turn that ends with no pause ("REMOVE DARTS" shown and gone at once): for two seconds
 // after its last dart no key is anybody's dart, and the next player's check lasts until
-// then. The player throws the darts he still holds, or pulls his darts out.
+// then. The player throws the darts he still holds, or pulls his darts out. When a key was
+// thrown is the display server's time stamp: a loaded program may get to a key late, and
+// a key thrown within the quiet is no dart, however late the program sees it.
 TEST_F(DartWait, NoKeyIsADartForTwoSecondsAfterATurnsLastDart) {
     struct Case {
         const char* what;
-        std::vector<int> keysAtMs;  // S11s, ms of program time after the last dart
-        const char* firstDart;      // the next player's first dart
+        std::vector<int> thrownAtMs;  // S11s, stamped ms of program time after the last dart
+        bool late;                    // they all reach the program 2.5 s after the last dart
+        const char* firstDart;        // the next player's first dart
     };
     const Case cases[] = {
-        {"keys 0.3 s and 0.8 s after the last dart count for nothing", {300, 800}, "S13"},
-        {"a key 1.6 s after counts for nothing", {1600}, "S13"},
-        {"a key 2.3 s after is the next player's first dart", {2300}, "S11"},
+        {"keys 0.3 s and 0.8 s after the last dart count for nothing", {300, 800}, false, "S13"},
+        {"a key 1.6 s after counts for nothing", {1600}, false, "S13"},
+        {"a key 2.3 s after is the next player's first dart", {2300}, false, "S11"},
+        {"a key thrown 1.2 s after and seen late counts for nothing", {1200}, true, "S13"},
+        {"a key thrown 2.3 s after and seen late is the next player's", {2300}, true, "S11"},
     };
-    kit::Clock::setTimeScale(10);
+    constexpr double kScale = 10;  // stamps are real ms: 120 ms of them are 1.2 s here
+    kit::Clock::setTimeScale(kScale);
+    quint64 base = 5'000'000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startCase();
+        base += 100'000;
         G.NumPlayers = 2;
         G.PlayerName[2] = QStringLiteral("Bob");
         G.DartNumber = 3;
-        KeyScript last({tapAtPrompt(kD03)});
+        KeyScript last({onThrowPrompt([&] {
+            TestBoard::queueKeyDown(kD03, base);
+            TestBoard::queueKeyUp(kD03, base + 10);
+        })});
         WaitForDart();
         ASSERT_FALSE(last.stuck());
-        const double lastDart = kit::Clock::now();
+        const double lastDart = kit::HeldKeys::down(kit::HeldKeys::lastDownSeq())->clockAt;
         ShowRemoveDarts(true);
         ShowRemoveDarts(false);
 
@@ -880,16 +893,22 @@ TEST_F(DartWait, NoKeyIsADartForTwoSecondsAfterATurnsLastDart) {
         G.DartNumber = 1;
         QObject later;
         int toCome = 0;
-        for (int ms : c.keysAtMs) {
+        const quint64 seqBefore = kit::HeldKeys::lastDownSeq();
+        for (int ms : c.thrownAtMs) {
             ++toCome;
-            const double wait = kit::Clock::realMs(ms - (kit::Clock::now() - lastDart) * 1000);
-            QTimer::singleShot(int(std::max(0.0, wait)), Qt::PreciseTimer, &later, [&] {
-                --toCome;
-                TestBoard::tap(kS11);
+            const quint64 thrown = base + quint64(ms / kScale);
+            const int arriveAt = c.late ? 2500 : ms;
+            const double wait = kit::Clock::realMs(arriveAt - (kit::Clock::now() - lastDart) * 1000);
+            QTimer::singleShot(int(std::max(0.0, wait)), Qt::PreciseTimer, &later, [&, thrown] {
+                TestBoard::queueKeyDown(kS11, thrown);
+                TestBoard::queueKeyUp(kS11, thrown + 5);
             });
         }
         double promptAt = 0;
-        KeyScript script({{[&] { return toCome == 0 && hasKeys<frmKeyTrap>(); }, [&] {
+        const auto allArrived = [&] {
+            return kit::HeldKeys::lastDownSeq() >= seqBefore + quint64(toCome);
+        };
+        KeyScript script({{[&] { return allArrived() && hasKeys<frmKeyTrap>(); }, [&] {
                                promptAt = kit::Clock::now();
                                TestBoard::tap(kS13);
                            }}});
