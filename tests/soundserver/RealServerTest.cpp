@@ -272,7 +272,9 @@ TEST_F(RealSoundServer, NoMoreThanTenSecondsOfAFileAreHeardOrHeld) {
     EXPECT_GE(held, 10000.0);
     EXPECT_LE(held, 10200.0);
     EXPECT_GE(heard, 10000.0 - 60.0);
-    EXPECT_LE(heard, 10000.0 + 60.0);
+    // The recording's clock drifts a little from the player's on a busy machine (80 ms
+    // seen); a play of the whole file would be heard 12 s.
+    EXPECT_LE(heard, 10000.0 + 300.0);
 }
 
 TEST_F(RealSoundServer, WhenTheServerGoesAwayNothingFailsAndAHoldKeepsItsLength) {
