@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <string>
 
@@ -293,6 +294,128 @@ TEST_F(DartFocus, APopUpUnloadedWithTheFocusLeavesItToTheBoard) {
     EXPECT_TRUE(settled);
     EXPECT_EQ(focus, board);
     EXPECT_EQ(darts, QStringLiteral("S01 S02"));
+}
+
+// No window manager: the dart's key reaches the board just before THROW DART takes the
+// focus, and the key hides the prompt before the program has heard that the prompt had it
+// (on a loaded machine the notice comes late). The board takes the focus, and a dart thrown
+// while the hit sounds counts.
+TEST_F(DartFocus, APromptHiddenBeforeTheProgramHeardItHadTheFocusLeavesItToTheBoard) {
+    desktop::XClient x;
+    Settle settle(x);
+    // The key goes in as the server tells the program that the prompt has the focus,
+    // before the toolkit has handled that notice.
+    class KeyBeforeFocusNotice : public QAbstractNativeEventFilter {
+    public:
+        bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+            const auto* e = static_cast<const xcb_generic_event_t*>(message);
+            auto* trap = kit::Forms::find<frmKeyTrap>();
+            if (sent || (e->response_type & 0x7f) != XCB_FOCUS_IN || !trap || !trap->visible())
+                return false;
+            const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (in->event != xcb_window_t(trap->window()->winId())) return false;
+            sent = true;
+            QWidget* board = G.DisplayForm.find()->window();
+            heardPromptFocus = QGuiApplication::focusWindow() == trap->window()->windowHandle();
+            QTest::keyPress(board, Qt::Key_1);
+            QTest::keyRelease(board, Qt::Key_1);
+            return false;
+        }
+        bool sent = false;
+        bool heardPromptFocus = false;
+    } keyFirst;
+    qApp->installNativeEventFilter(&keyFirst);
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    bool held = false, settled = false;
+    xcb_window_t focus = 0, board = 0;
+    player_->onHold = [&] {
+        if (held || !keyFirst.sent) return;
+        held = true;
+        board = xcb_window_t(G.DisplayForm.find()->window()->winId());
+        settled = settle(board, false);
+        focus = x.focus();
+        // The next dart while the program is held: it reaches the window with the focus.
+        typeApart({QStringLiteral("2")}, 0);
+        xdotool_.waitForFinished(5000);
+        x.sync();
+    };
+    QString darts;
+    when.when([&] { return G.DartTextHist(1, 1, 2).startsWith(QLatin1Char('S')); },
+              [&] {
+                  darts = G.DartTextHist(1, 1, 1) + QLatin1Char(' ') + G.DartTextHist(1, 1, 2);
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(15000, [&] {
+        ADD_FAILURE() << "the second dart never came: " << G.DartTextHist(1, 1, 1).toStdString()
+                      << " / " << G.DartTextHist(1, 1, 2).toStdString() << "; focus " << focus
+                      << ", board " << board;
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    qApp->removeNativeEventFilter(&keyFirst);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(keyFirst.heardPromptFocus) << "the key came after the focus notice";
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(focus, board);
+    EXPECT_EQ(darts.toStdString(), "S01 S02");
+}
+
+// No window manager: when no window holds the focus (none, or the root) at THROW DART, and
+// the prompt then shows again (as the board's activation shows it), the prompt takes the
+// focus, and the dart counts. One row for each dart of a turn.
+TEST_F(DartFocus, APromptShownWhileNoWindowHoldsTheFocusTakesIt) {
+    struct Row {
+        const char* what;
+        xcb_window_t focus;  // 0: the root window
+        const char* key;
+        const char* dart;
+    };
+    const Row rows[] = {
+        {"pointer root", XCB_INPUT_FOCUS_POINTER_ROOT, "1", "S01"},
+        {"none", XCB_NONE, "2", "S02"},
+        {"the root window", 0, "3", "S03"},
+    };
+    desktop::XClient x;
+    xcb_connection_t* c = x.connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    Settle settle(x);
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    xcb_window_t focus[std::size(rows)] = {};
+    xcb_window_t trap = 0;
+    QString darts[std::size(rows)];
+    bool settled = true;
+    for (int d = 0; d < int(std::size(rows)); ++d) {
+        when.when(
+            [d] { return G.RoundNumber == 1 && G.DartNumber == d + 1 && BoardRobot::promptIsUp(); },
+            [&, d] {
+                const Row& row = rows[d];
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, row.focus ? row.focus : root,
+                                    XCB_CURRENT_TIME);
+                x.sync();
+                RefocusDartPrompt();
+                trap = xcb_window_t(kit::Forms::find<frmKeyTrap>()->window()->winId());
+                settled = settle(trap, false) && settled;
+                focus[d] = x.focus();
+                typeApart({QLatin1String(row.key)}, 0);
+            });
+    }
+    when.when([] { return G.RoundNumber == 2 && BoardRobot::promptIsUp(); },
+              [&] {
+                  for (int d = 0; d < int(std::size(rows)); ++d)
+                      darts[d] = G.DartTextHist(1, 1, d + 1);
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(20000, [&] {
+        ADD_FAILURE() << "the turn stopped at dart " << G.DartNumber << ", focus " << x.focus();
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    EXPECT_TRUE(settled);
+    for (std::size_t d = 0; d < std::size(rows); ++d) {
+        SCOPED_TRACE(rows[d].what);
+        EXPECT_EQ(focus[d], trap);
+        EXPECT_EQ(darts[d].toStdString(), rows[d].dart);
+    }
 }
 
 // Under a window manager: a pop-up shown over the board, then the throw prompt focused
