@@ -43,11 +43,11 @@ run_tests() {  # run_tests <folder> <timeout>
     # One test at a time per processor; the tests on an X server of their own (or a sound
     # server) say in CMake what more they take, and CTest starts no more than fits. Then,
     # one at a time on a quiet machine, the tests that follow the focus and the active window
-    # between real windows under a window manager, and the games played by the real program
-    # at a player's pace: with the machine loaded, the window manager's answers and the
-    # program's own come late enough to change what they measure (on a bare server the focus
-    # has been seen to fall to the root window, and darts with it).
-    local quiet='^(UnderEveryWindowManager|OnEveryDesktop|DartFocus)\.|Pace\.'
+    # between real windows under a window manager, the games the real program plays under
+    # one, and the pace rows whose keys must fall within a stated time of a dart (the quiet
+    # after a turn, a modifier held across a check): under load the window manager's answers,
+    # and the program's, come late enough to change what they measure.
+    local quiet='^(UnderEveryWindowManager|OnEveryDesktop)\.|^(NoPause|HeldAlt)/|OpenboxPace\.'
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$quiet"
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$quiet"
 }

@@ -3,6 +3,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -76,17 +77,71 @@ xcb_timestamp_t serverTimeNow(QScreen* screen) {
     return time;
 }
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Gives the X input focus to `window` straight away, as a client may move it between its
 // own windows while it holds it: asking the window manager instead (the toolkit's way)
-// would also raise the scoreboard over the pop-ups in front of it. False off X11.
-bool giveX11Focus(QWidget* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return false;
+// would also raise the scoreboard over the pop-ups in front of it.
+void giveX11Focus(xcb_connection_t* c, QWidget* window) {
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
                         serverTimeNow(window->screen()));
     xcb_flush(c);
-    return true;
+}
+
+// The window that holds the X input focus, as the server has it once it has handled every
+// request made so far.
+xcb_window_t focusNow(xcb_connection_t* c) {
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = r ? r->focus : XCB_NONE;
+    free(r);
+    return focus;
+}
+
+// No window at all holds the focus: none, or the root (keys then go to no window of a
+// client, unless the pointer happens to rest on one).
+bool nobodyHolds(xcb_connection_t* c, xcb_window_t focus) {
+    return focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+           focus == xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The window shown last while no window held the focus, until the server maps it (a window
+// manager maps it only once it has framed it): then it takes the focus, if still no window
+// holds it.
+class FocusOnMap : public QAbstractNativeEventFilter {
+public:
+    void await(QWidget* window) {
+        window_ = window;
+        id_ = xcb_window_t(window->winId());
+        if (installedOn_ != qApp) qApp->installNativeEventFilter(this);
+        installedOn_ = qApp;
+    }
+    void forget(const QWidget* window) {
+        if (window_ == window) window_ = nullptr;
+    }
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY || !window_) return false;
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+        if (map->window != id_ || map->event != id_) return false;
+        QWidget* window = window_;
+        window_ = nullptr;
+        xcb_connection_t* c = x11Connection();
+        if (c && window->isVisible() && nobodyHolds(c, focusNow(c))) giveX11Focus(c, window);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    xcb_window_t id_ = XCB_NONE;
+    QPointer<QCoreApplication> installedOn_;
+};
+
+FocusOnMap& focusOnMap() {
+    static FocusOnMap* f = new FocusOnMap;
+    return *f;
 }
 
 }  // namespace
@@ -97,13 +152,36 @@ void FocusHome::set(std::function<Form*()> h) {
 
 void FocusHome::beforeHiding(const Form& form) {
     QWidget* hiding = form.window();
+    xcb_connection_t* c = x11Connection();
+    if (c) focusOnMap().forget(hiding);
     if (!home() || !hiding->isVisible()) return;
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus || focus != hiding->windowHandle()) return;
     Form* to = home()();
     if (!to || to == &form || !to->visible() || to->window()->isMinimized()) return;
+    const bool holdsFocus = c ? focusNow(c) == xcb_window_t(hiding->winId())
+                              : QGuiApplication::focusWindow() == hiding->windowHandle();
+    if (!holdsFocus) return;
     quiet().arm(to->window());
-    if (!giveX11Focus(to->window())) to->window()->activateWindow();
+    if (c)
+        giveX11Focus(c, to->window());
+    else
+        to->window()->activateWindow();
+}
+
+void FocusHome::afterShowing(const Form& form) {
+    xcb_connection_t* c = x11Connection();
+    QWidget* window = form.window();
+    if (!c || !window->isVisible()) return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(c, id);
+    const bool nobody = nobodyHolds(c, focusNow(c));
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes, nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    if (!nobody) return;
+    if (viewable)
+        giveX11Focus(c, window);
+    else
+        focusOnMap().await(window);
 }
 
 }  // namespace kit

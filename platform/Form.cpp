@@ -440,6 +440,7 @@ void Form::show() {
     if (wasVisible) unminimise(window_.get());
     window_->raise();
     window_->requestActivation();
+    FocusHome::afterShowing(*this);
 }
 
 void Form::hide() {

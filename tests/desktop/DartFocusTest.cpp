@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
+#include <QtTest/QTest>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "XServer.h"
 #include "app/ProgramForms.h"
@@ -100,6 +104,69 @@ public:
 
 private:
     double hit_;
+};
+
+// A window manager that maps and places the windows as they ask and does nothing more: it
+// says it answers activation requests (_NET_ACTIVE_WINDOW) and lets them go, so it gives
+// the focus to no window. It runs while the test's event loop runs.
+class IdleWindowManager {
+public:
+    IdleWindowManager() {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_generic_error_t* taken = xcb_request_check(
+            c_, xcb_change_window_attributes_checked(c_, root_, XCB_CW_EVENT_MASK, &mask));
+        running_ = taken == nullptr;
+        free(taken);
+        check_ = xcb_generate_id(c_);
+        xcb_create_window(c_, 0, check_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const uint32_t checkAtom = desktop::internAtom(c_, "_NET_SUPPORTING_WM_CHECK");
+        const uint32_t supported[] = {desktop::internAtom(c_, "_NET_ACTIVE_WINDOW"), checkAtom};
+        for (xcb_window_t w : {root_, check_})
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, checkAtom, XCB_ATOM_WINDOW, 32, 1,
+                                &check_);
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_,
+                            desktop::internAtom(c_, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                            uint32_t(std::size(supported)), supported);
+        xcb_flush(c_);
+        notifier_ =
+            std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { handle(); });
+    }
+    ~IdleWindowManager() {
+        notifier_.reset();
+        desktop::XClient().forgetWindowManager();
+        xcb_disconnect(c_);
+    }
+    bool running() const { return running_; }
+
+private:
+    void handle() {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7f) == XCB_MAP_REQUEST) {
+                xcb_map_window(c_, reinterpret_cast<xcb_map_request_event_t*>(e)->window);
+            } else if ((e->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
+                const auto* r = reinterpret_cast<xcb_configure_request_event_t*>(e);
+                // The values in the order of their bits in the mask.
+                const uint32_t all[] = {uint32_t(r->x),  uint32_t(r->y), r->width,     r->height,
+                                        r->border_width, r->sibling,     r->stack_mode};
+                std::vector<uint32_t> values;
+                for (int bit = 0; bit < int(std::size(all)); ++bit)
+                    if (r->value_mask & (1u << bit)) values.push_back(all[bit]);
+                xcb_configure_window(c_, r->window, r->value_mask, values.data());
+            }
+            free(e);
+        }
+        xcb_flush(c_);
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0, check_ = 0;
+    bool running_ = false;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 class DartFocus : public testenv::GameProgramTest {
@@ -293,6 +360,182 @@ TEST_F(DartFocus, APopUpUnloadedWithTheFocusLeavesItToTheBoard) {
     EXPECT_TRUE(settled);
     EXPECT_EQ(focus, board);
     EXPECT_EQ(darts, QStringLiteral("S01 S02"));
+}
+
+// No window manager: the dart's key reaches the board just before THROW DART takes the
+// focus, and the key hides the prompt before the program has heard that the prompt had it
+// (on a loaded machine the notice comes late). The board takes the focus, and a dart thrown
+// while the hit sounds counts.
+TEST_F(DartFocus, APromptHiddenBeforeTheProgramHeardItHadTheFocusLeavesItToTheBoard) {
+    desktop::XClient x;
+    Settle settle(x);
+    // The key goes in as the server tells the program that the prompt has the focus,
+    // before the toolkit has handled that notice.
+    class KeyBeforeFocusNotice : public QAbstractNativeEventFilter {
+    public:
+        bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+            const auto* e = static_cast<const xcb_generic_event_t*>(message);
+            auto* trap = kit::Forms::find<frmKeyTrap>();
+            if (sent || (e->response_type & 0x7f) != XCB_FOCUS_IN || !trap || !trap->visible())
+                return false;
+            const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (in->event != xcb_window_t(trap->window()->winId())) return false;
+            sent = true;
+            QWidget* board = G.DisplayForm.find()->window();
+            heardPromptFocus = QGuiApplication::focusWindow() == trap->window()->windowHandle();
+            QTest::keyPress(board, Qt::Key_1);
+            QTest::keyRelease(board, Qt::Key_1);
+            return false;
+        }
+        bool sent = false;
+        bool heardPromptFocus = false;
+    } keyFirst;
+    qApp->installNativeEventFilter(&keyFirst);
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    bool held = false, settled = false;
+    xcb_window_t focus = 0, board = 0;
+    player_->onHold = [&] {
+        if (held || !keyFirst.sent) return;
+        held = true;
+        board = xcb_window_t(G.DisplayForm.find()->window()->winId());
+        settled = settle(board, false);
+        focus = x.focus();
+        // The next dart while the program is held: it reaches the window with the focus.
+        typeApart({QStringLiteral("2")}, 0);
+        xdotool_.waitForFinished(5000);
+        x.sync();
+    };
+    QString darts;
+    when.when([&] { return G.DartTextHist(1, 1, 2).startsWith(QLatin1Char('S')); },
+              [&] {
+                  darts = G.DartTextHist(1, 1, 1) + QLatin1Char(' ') + G.DartTextHist(1, 1, 2);
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(15000, [&] {
+        ADD_FAILURE() << "the second dart never came: " << G.DartTextHist(1, 1, 1).toStdString()
+                      << " / " << G.DartTextHist(1, 1, 2).toStdString() << "; focus " << focus
+                      << ", board " << board;
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    qApp->removeNativeEventFilter(&keyFirst);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(keyFirst.heardPromptFocus) << "the key came after the focus notice";
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(focus, board);
+    EXPECT_EQ(darts.toStdString(), "S01 S02");
+}
+
+// No window manager: when no window holds the focus (none, or the root) at THROW DART, and
+// the prompt then shows again (as the board's activation shows it), the prompt takes the
+// focus, and the dart counts. One row for each dart of a turn.
+TEST_F(DartFocus, APromptShownWhileNoWindowHoldsTheFocusTakesIt) {
+    struct Row {
+        const char* what;
+        xcb_window_t focus;  // 0: the root window
+        const char* key;
+        const char* dart;
+    };
+    const Row rows[] = {
+        {"pointer root", XCB_INPUT_FOCUS_POINTER_ROOT, "1", "S01"},
+        {"none", XCB_NONE, "2", "S02"},
+        {"the root window", 0, "3", "S03"},
+    };
+    desktop::XClient x;
+    xcb_connection_t* c = x.connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    Settle settle(x);
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    xcb_window_t focus[std::size(rows)] = {};
+    xcb_window_t trap = 0;
+    QString darts[std::size(rows)];
+    bool settled = true;
+    for (int d = 0; d < int(std::size(rows)); ++d) {
+        when.when(
+            [d] { return G.RoundNumber == 1 && G.DartNumber == d + 1 && BoardRobot::promptIsUp(); },
+            [&, d] {
+                const Row& row = rows[d];
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, row.focus ? row.focus : root,
+                                    XCB_CURRENT_TIME);
+                x.sync();
+                RefocusDartPrompt();
+                trap = xcb_window_t(kit::Forms::find<frmKeyTrap>()->window()->winId());
+                settled = settle(trap, false) && settled;
+                focus[d] = x.focus();
+                typeApart({QLatin1String(row.key)}, 0);
+            });
+    }
+    when.when([] { return G.RoundNumber == 2 && BoardRobot::promptIsUp(); },
+              [&] {
+                  for (int d = 0; d < int(std::size(rows)); ++d)
+                      darts[d] = G.DartTextHist(1, 1, d + 1);
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(20000, [&] {
+        ADD_FAILURE() << "the turn stopped at dart " << G.DartNumber << ", focus " << x.focus();
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    EXPECT_TRUE(settled);
+    for (std::size_t d = 0; d < std::size(rows); ++d) {
+        SCOPED_TRACE(rows[d].what);
+        EXPECT_EQ(focus[d], trap);
+        EXPECT_EQ(darts[d].toStdString(), rows[d].dart);
+    }
+}
+
+// Under a window manager that gives the focus to no window: the focus is on no window as
+// the stuck-panel check goes (the pointer rests on the desktop); THROW DART, shown next,
+// takes it once the window manager has mapped it, and the dart counts.
+TEST_F(DartFocus, UnderAWindowManagerThatGivesNoFocusAPromptShownTakesIt) {
+    IdleWindowManager wm;
+    ASSERT_TRUE(wm.running());
+    desktop::XClient x;
+    xcb_connection_t* c = x.connection();
+    Settle settle(x);
+    kit::Form& setup = openSetup();
+    testenv::WhenReady when;
+    auto shown = [](kit::Form* f) { return f && f->visible(); };
+    bool dropped = false, settled = false;
+    xcb_window_t focus = 0, trap = 0;
+    auto mapped = [&x](kit::Form* f) {
+        return f && f->visible() && x.viewable(xcb_window_t(f->window()->winId()));
+    };
+    // Once the check has taken the focus.
+    when.when(
+        [&] {
+            frmKeyCheck* check = kit::Forms::find<frmKeyCheck>();
+            return mapped(check) && x.focus() == xcb_window_t(check->window()->winId());
+        },
+        [&] {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+            x.sync();
+            dropped = true;
+        });
+    when.when(
+        [&] {
+            return dropped && mapped(kit::Forms::find<frmKeyTrap>()) &&
+                   !shown(kit::Forms::find<frmKeyCheck>());
+        },
+        [&] {
+            trap = xcb_window_t(kit::Forms::find<frmKeyTrap>()->window()->winId());
+            settled = settle(trap, false);
+            focus = x.focus();
+            typeApart({QStringLiteral("1")}, 0);
+        });
+    QString dart;
+    when.when([] { return G.DartTextHist(1, 1, 1).startsWith(QLatin1Char('S')); },
+              [&] {
+                  dart = G.DartTextHist(1, 1, 1);
+                  LeaveGameToSetup();
+              });
+    testenv::Watchdog watchdog(15000, [&] {
+        ADD_FAILURE() << "the dart never came; focus " << x.focus() << ", THROW DART " << trap;
+    });
+    setup.button(QStringLiteral("CmdPlay")).click();
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(focus, trap);
+    EXPECT_EQ(dart.toStdString(), "S01");
 }
 
 // Under a window manager: a pop-up shown over the board, then the throw prompt focused
