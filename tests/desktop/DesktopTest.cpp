@@ -956,21 +956,30 @@ TEST_P(UnderEveryWindowManager, ThePromptFollowsABoardDraggedAway) {
 }
 
 // A pager's minimise request on THROW DART: at once, long before a player's next dart, the
-// X focus is with its board (or with the prompt, which the board's activation shows again),
-// and the dart typed then counts. icewm refuses to minimise a window whose hints offer no
+// X focus is back with the game (its board, or the prompt, which the board's activation
+// shows again), and the dart typed then counts. Another program's window, which had the
+// keyboard before the game, is where some window managers (openbox, fluxbox) send it
+// unless the program takes it. icewm refuses to minimise a window whose hints offer no
 // minimise.
 TEST_P(UnderEveryWindowManager, AMinimisedPromptLeavesTheKeyboardWithItsBoardAtOnce) {
     if (desktop_ == Desktop::Icewm) GTEST_SKIP() << "icewm refuses to minimise the prompt";
+    xcb_connection_t* c = x_.connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t other = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, other, screen->root, 20, 20, 200, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(c, other);
+    x_.sync();
+    ASSERT_TRUE(pumpUntil([&] { return mappedNormal(other); }));
+    // A click gives it the keyboard, where the window manager lets it (matchbox does not).
+    tapAt(x_.geometryOnScreen(other).center());
+    pumpUntil([&] { return x_.focus() == other; }, 2000);
     kit::Form& setup = openSetup(0);
     Script s;
     QString before;
     bool wentOff = false;
     qint64 keyboardAfter = -1;
-    auto withTheGame = [this] {
-        kit::Form* trap = kit::Forms::find<frmKeyTrap>();
-        const uint32_t focus = x_.focus();
-        return focus == xid(*board()) || (focus == xid(*trap) && promptOnScreen());
-    };
+    std::string where;
     s.then([this] { return promptSettled(); },
            [&] {
                before = score();
@@ -980,17 +989,22 @@ TEST_P(UnderEveryWindowManager, AMinimisedPromptLeavesTheKeyboardWithItsBoardAtO
                wentOff = pumpUntil([&] { return off.count() > 0; }, 5000);
                QElapsedTimer since;
                since.start();
-               if (pumpUntil(withTheGame, 2000)) keyboardAfter = since.elapsed();
-               if (keyboardAfter >= 0)
+               if (pumpUntil([this] { return programHasKeyboard(); }, 2000))
+                   keyboardAfter = since.elapsed();
+               if (keyboardAfter >= 0) {
                    key("1");
-               else
+               } else {
+                   where = describe() + (x_.focus() == other ? " (the other program's)" : "");
                    LeaveGameToSetup();
+               }
            });
     s.then([&] { return score() != before; }, [] { LeaveGameToSetup(); });
     play(setup);
+    xcb_destroy_window(c, other);
+    x_.sync();
     RecordProperty("keyboard_back_ms", int(keyboardAfter));
     EXPECT_TRUE(wentOff);
-    EXPECT_GE(keyboardAfter, 0) << "the keyboard stayed away from the game" << describe();
+    EXPECT_GE(keyboardAfter, 0) << "the keyboard stayed away from the game" << where;
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
 }
 
@@ -1019,10 +1033,16 @@ TEST_P(UnderEveryWindowManager, AMinimisedFormShownAgainIsMappedBeforeTheNextDar
                            id, [&] { return !x_.viewable(id); },
                            [&] { x_.requestMinimise(id); });
                    } else {
+                       // Seen as the window going off the screen, or as the state the
+                       // toolkit heard of: the program may bring it back before either
+                       // (openbox minimises the board and its other windows with it).
+                       QWindow* h = b->window()->windowHandle();
+                       EventCount gone(h, QEvent::Expose, [h] { return !h->isExposed(); });
                        EventCount minimised(b->window(), QEvent::WindowStateChange,
                                             [b] { return b->window()->isMinimized(); });
                        x_.requestMinimise(id);
-                       wentOff[then] = pumpUntil([&] { return minimised.count() > 0; }, 5000);
+                       wentOff[then] = pumpUntil(
+                           [&] { return gone.count() > 0 || minimised.count() > 0; }, 5000);
                        if (then == HiddenFirst) b->hide();
                    }
                    back[then] = waitUnheard(id, [&] { return mappedNormal(id); }, [b] { b->show(); });
