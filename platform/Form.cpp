@@ -362,9 +362,12 @@ bool Form::ownedBy(const Form* form) const {
 }
 
 void Form::takeOwner() {
-    Form* owner = anchor_ && anchor_->isLoaded() ? anchor_.data() : nullptr;
+    // Only a shown form owns another: window managers keep a window with the one it is
+    // transient for, and a form off the screen would take its boxes along.
+    auto shown = [](const Form* f) { return f && f->isLoaded() && f->visible(); };
+    Form* owner = shown(anchor_) ? anchor_.data() : nullptr;
     if (!owner && ownerRule()) owner = ownerRule()(*this);
-    if (owner == this || (owner && (!owner->isLoaded() || owner->ownedBy(this)))) owner = nullptr;
+    if (owner == this || !shown(owner) || owner->ownedBy(this)) owner = nullptr;
     owner_ = owner;
     applyWindowFlags();
     window_->winId();

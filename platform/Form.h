@@ -71,8 +71,9 @@ public:
     void placeBeside(Form* anchor, bool outsideFrame = false);
     // The form this one belongs to: its window is transient for the owner's, so a window
     // manager keeps it above the owner and no click on the owner buries it. Decided each
-    // time the form is shown while hidden: the form it is placed beside, else the form that
-    // the owner rule names; null for a form of its own (a normal window).
+    // time the form is shown while hidden: the form it is placed beside while that is
+    // shown, else the form that the owner rule names; null for a form of its own (a normal
+    // window) and when neither is shown. A hidden form owns none.
     Form* owner() const { return owner_; }
     // Names the owner of a form that is placed beside none (null: a form of its own, or
     // no owner shown). The shell installs it; without one such forms are their own.

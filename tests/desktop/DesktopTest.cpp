@@ -7,6 +7,7 @@
 // Nothing here waits a fixed time for a window manager: each step waits for the state it
 // needs (a window mapped and framed, a request received, the focus moved).
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -362,6 +363,41 @@ protected:
             if (w->isVisible() && xid(w) == focus) return x_.viewable(focus);
         return false;
     }
+
+    // Waits on the test's own connection, handling none of the program's events, until
+    // `done` holds for `window` (five seconds at most): what the window manager does then
+    // answers the program's requests so far, not what the program does on hearing of it.
+    // `before` runs once the test watches the window.
+    bool waitUnheard(uint32_t window, const std::function<bool()>& done,
+                     const std::function<void()>& before = {}) {
+        xcb_connection_t* c = x_.connection();
+        const uint32_t watch = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &watch);
+        if (before) before();
+        QElapsedTimer since;
+        since.start();
+        bool held = false;
+        for (;;) {
+            if ((held = done())) break;
+            bool came = false;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                free(e);
+                came = true;
+            }
+            const int left = 5000 - int(since.elapsed());
+            if (left <= 0) break;
+            if (came) continue;
+            pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+            if (poll(&p, 1, left) <= 0) break;
+        }
+        const uint32_t none = 0;
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &none);
+        x_.sync();
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) free(e);
+        return held;
+    }
+    // Mapped, and not minimised, as the X server and the window manager have it.
+    bool mappedNormal(uint32_t window) { return x_.viewable(window) && x_.wmState(window) == 1; }
 
     // Whether `upper` lies above `lower` in the window manager's stacking order.
     bool stackedAbove(const QWidget* upper, const QWidget* lower) {
@@ -917,6 +953,113 @@ TEST_P(UnderEveryWindowManager, ThePromptFollowsABoardDraggedAway) {
     EXPECT_LE(std::abs(off.x()), 2);
     EXPECT_LE(std::abs(off.y()), 2);
     EXPECT_EQ(barFromBoard, barFromBoardBefore);
+}
+
+// A pager's minimise request on THROW DART: at once, long before a player's next dart, the
+// X focus is back with the game (its board, or the prompt, which the board's activation
+// shows again), and the dart typed then counts. Another program's window, which had the
+// keyboard before the game, is where some window managers (openbox, fluxbox) send it
+// unless the program takes it. icewm refuses to minimise a window whose hints offer no
+// minimise.
+TEST_P(UnderEveryWindowManager, AMinimisedPromptLeavesTheKeyboardWithItsBoardAtOnce) {
+    if (desktop_ == Desktop::Icewm) GTEST_SKIP() << "icewm refuses to minimise the prompt";
+    xcb_connection_t* c = x_.connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t other = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, other, screen->root, 20, 20, 200, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(c, other);
+    x_.sync();
+    ASSERT_TRUE(pumpUntil([&] { return mappedNormal(other); }));
+    // A click gives it the keyboard, where the window manager lets it (matchbox does not).
+    tapAt(x_.geometryOnScreen(other).center());
+    pumpUntil([&] { return x_.focus() == other; }, 2000);
+    kit::Form& setup = openSetup(0);
+    Script s;
+    QString before;
+    bool wentOff = false;
+    qint64 keyboardAfter = -1;
+    std::string where;
+    s.then([this] { return promptSettled(); },
+           [&] {
+               before = score();
+               QWindow* h = kit::Forms::find<frmKeyTrap>()->window()->windowHandle();
+               EventCount off(h, QEvent::Expose, [h] { return !h->isExposed(); });
+               x_.requestMinimise(xid(*kit::Forms::find<frmKeyTrap>()));
+               wentOff = pumpUntil([&] { return off.count() > 0; }, 5000);
+               QElapsedTimer since;
+               since.start();
+               if (pumpUntil([this] { return programHasKeyboard(); }, 2000))
+                   keyboardAfter = since.elapsed();
+               if (keyboardAfter >= 0) {
+                   key("1");
+               } else {
+                   where = describe() + (x_.focus() == other ? " (the other program's)" : "");
+                   LeaveGameToSetup();
+               }
+           });
+    s.then([&] { return score() != before; }, [] { LeaveGameToSetup(); });
+    play(setup);
+    xcb_destroy_window(c, other);
+    x_.sync();
+    RecordProperty("keyboard_back_ms", int(keyboardAfter));
+    EXPECT_TRUE(wentOff);
+    EXPECT_GE(keyboardAfter, 0) << "the keyboard stayed away from the game" << where;
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+}
+
+// A form that the window manager minimised is mapped again by the program's own show, with
+// nothing more from the program: here the menu bar, which the program shows again at each
+// activation of the board. Once the toolkit has heard of the minimise, before it has heard,
+// and after the program hid it in between, whose earlier state never maps it minimised. Each
+// time the next dart counts, and the three end the turn.
+TEST_P(UnderEveryWindowManager, AMinimisedFormShownAgainIsMappedBeforeTheNextDart) {
+    if (desktop_ == Desktop::Icewm) GTEST_SKIP() << "icewm refuses to minimise the menu bar";
+    enum Then { Heard, NotHeardYet, HiddenFirst };
+    const char* const names[] = {"heard", "not heard yet", "hidden first"};
+    kit::Form& setup = openSetup(0);
+    Script s;
+    auto bar = [] { return kit::Forms::find<frmMenuBar>(); };
+    bool wentOff[3] = {}, back[3] = {};
+    int darts = 0;
+    for (int d = 1; d <= 3; ++d) {
+        const Then then = Then(d - 1);
+        s.then([this] { return promptSettled(); },
+               [&, then, bar] {
+                   kit::Form* b = bar();
+                   const uint32_t id = xid(*b);
+                   if (then == NotHeardYet) {
+                       wentOff[then] = waitUnheard(
+                           id, [&] { return !x_.viewable(id); },
+                           [&] { x_.requestMinimise(id); });
+                   } else {
+                       // Seen as the window going off the screen, or as the state the
+                       // toolkit heard of: the program may bring it back before either
+                       // (openbox minimises the board and its other windows with it).
+                       QWindow* h = b->window()->windowHandle();
+                       EventCount gone(h, QEvent::Expose, [h] { return !h->isExposed(); });
+                       EventCount minimised(b->window(), QEvent::WindowStateChange,
+                                            [b] { return b->window()->isMinimized(); });
+                       x_.requestMinimise(id);
+                       wentOff[then] = pumpUntil(
+                           [&] { return gone.count() > 0 || minimised.count() > 0; }, 5000);
+                       if (then == HiddenFirst) b->hide();
+                   }
+                   back[then] = waitUnheard(id, [&] { return mappedNormal(id); }, [b] { b->show(); });
+               });
+        s.then([this, bar] { return mappedNormal(xid(*bar())) && programHasKeyboard(); },
+               [] { key("1"); });
+        s.then([d] { return G.RoundNumber > 1 || G.DartNumber > d; }, [&darts] { ++darts; });
+    }
+    s.then([] { LeaveGameToSetup(); });
+    play(setup);
+    EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+    for (int then : {Heard, NotHeardYet, HiddenFirst}) {
+        SCOPED_TRACE(names[then]);
+        EXPECT_TRUE(wentOff[then]);
+        EXPECT_TRUE(back[then]) << "not on the screen again after the program showed it";
+    }
+    EXPECT_EQ(darts, 3);
 }
 
 // ADD PLAYER three times in a row, each a press and release sent back to back, on the

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
+#include <utility>
 
 #include "FakeGame.h"
 #include "core/GameState.h"
@@ -20,6 +23,16 @@ struct LayoutCase {
     float width, height;  // twips
     float gameAreaLeft, promptLeft, setupLeft, setupTop, gameOverLeft, statsBoxLeft, gameCountLeft;
 };
+
+// Plain forms in the places of a game's scoreboard and set-up form, and of a box that a
+// game places beside its scoreboard.
+template <const char* Name>
+class PlainForm : public kit::Form {
+public:
+    static constexpr const char* kName = Name;
+    PlainForm() : Form(QString::fromLatin1(Name)) { setBorderStyle(kit::BorderStyle::None); }
+};
+constexpr char kBoard[] = "frmBoard", kSetup[] = "frmSetup", kBox[] = "frmBox";
 
 }  // namespace
 
@@ -172,4 +185,32 @@ TEST_F(ShellTest, AnInvalidBoardModelAsksUntilAValidOneIsChosen) {
     EXPECT_EQ(G.BoardModel, "RZT6C194");
     EXPECT_EQ(readBytes("game/model.txt"), "RZT6C194\r\n");
     EXPECT_TRUE(menu.visible());
+}
+
+// A box belongs to the form shown in front of the program: the running scoreboard, else the
+// game's set-up form, else the game menu. Never to a form that is loaded but hidden, not
+// even the scoreboard it is placed beside; with none shown it is a window of its own.
+TEST_F(ShellTest, ABoxBelongsToTheShownFormInFront) {
+    kit::Form& menu = startProgram();
+    G.DisplayForm = kit::formType<PlainForm<kBoard>>();
+    G.SetupForm = kit::formType<PlainForm<kSetup>>();
+    kit::Form& board = G.DisplayForm.get();
+    kit::Form& setup = G.SetupForm.get();
+    struct Case {
+        bool board, setup, menu;
+        kit::Form* owner;
+    };
+    for (const Case& c : {Case{true, true, true, &board}, Case{false, true, true, &setup},
+                          Case{false, false, true, &menu}, Case{false, false, false, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << c.board << c.setup << c.menu);
+        for (auto [form, shown] : {std::pair{&board, c.board}, {&setup, c.setup}, {&menu, c.menu}})
+            shown ? form->show() : form->hide();
+        auto& box = kit::Forms::get<PlainForm<kBox>>();
+        box.placeBeside(&board);
+        box.show();
+        EXPECT_EQ(box.owner(), c.owner) << (box.owner() ? box.owner()->formName().toStdString() : "none");
+        EXPECT_EQ(box.window()->windowHandle()->transientParent(),
+                  c.owner ? c.owner->window()->windowHandle() : nullptr);
+        box.hide();
+    }
 }
