@@ -255,6 +255,11 @@ void Form::followAnchor() {
         window_->move(askedPixels());
         return;
     }
+    // The client area goes there: a window manager may frame the form anyway.
+    window_->setGeometry(QRect(placeBesideAnchor(), window_->size()));
+}
+
+QPoint Form::placeBesideAnchor() const {
     QPoint place =
         askedPixels() + (outsideFrame_ ? anchor_->frameShift() : anchor_->clientShift());
     // A window manager may move or enlarge the anchor (matchbox makes a framed board full
@@ -266,7 +271,7 @@ void Form::followAnchor() {
         place.setY(std::clamp(place.y(), area.top(),
                               std::max(area.top(), area.bottom() + 1 - window_->height())));
     }
-    window_->move(place);
+    return place;
 }
 
 void Form::placeBeside(Form* anchor, bool outsideFrame) {
@@ -291,6 +296,17 @@ QPoint Form::frameShift() const {
 }
 
 void Form::windowMoved() {
+    // A window manager that frames the form anyway may map it with its frame's corner where
+    // its client area was asked to be. Once it has framed it (the frame as measured on the
+    // server), the client area is moved there: once for each show, so a window manager
+    // that keeps the window where it put it is not asked again and again.
+    if (anchor_ && clientToPlace_ && window_->isVisible()) {
+        const QPoint place = placeBesideAnchor();
+        if (window_->frameGeometry().topLeft() == place && window_->geometry().topLeft() != place) {
+            clientToPlace_ = false;
+            window_->setGeometry(QRect(place, window_->size()));
+        }
+    }
     followers_.removeAll(nullptr);
     for (const QPointer<Form>& f : followers_)
         if (f->anchor_ == this) f->followAnchor();
@@ -432,6 +448,7 @@ void Form::show() {
     shownAt_ = ++shows;
     const bool wasVisible = window_->isVisible();
     if (!wasVisible) {
+        clientToPlace_ = true;
         takeOwner();
         setWindowHints(window_.get(), !hasWindowFrame(), taskbar_);
     }

@@ -223,6 +223,8 @@ private:
     static QString key(const QString& name, int index);
     // The place asked for, in pixels of the screen.
     QPoint askedPixels() const;
+    // Where the client area goes beside the anchor, on the screen.
+    QPoint placeBesideAnchor() const;
     // The window's flags for its border, control box and owner.
     void applyWindowFlags();
     // Settles the owner before the hidden window is shown.
@@ -251,6 +253,7 @@ private:
     bool silenced_ = false;
     QPointer<Form> anchor_;
     bool outsideFrame_ = false;
+    bool clientToPlace_ = false;  // the window manager has yet to frame the form since its show
     QList<QPointer<Form>> followers_;
     QPointer<Control> cancel_;
     QPointer<Control> default_;

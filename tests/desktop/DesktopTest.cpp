@@ -53,7 +53,17 @@ using desktop::xdotool;
 using testenv::BoardRobot;
 
 // Bare, or under the window manager of the same order in WindowManager::Kind.
-enum class Desktop { Bare, Openbox, Fluxbox, Icewm, Metacity, Jwm, MatchboxKiosk, Matchbox };
+enum class Desktop {
+    Bare,
+    Openbox,
+    Fluxbox,
+    Icewm,
+    Metacity,
+    Jwm,
+    MatchboxKiosk,
+    Matchbox,
+    JwmFramingAll,
+};
 
 WindowManager::Kind windowManagerOf(Desktop d) {
     return WindowManager::Kind(int(d) - int(Desktop::Openbox));
@@ -454,6 +464,23 @@ protected:
         return framed;
     }
 
+    // A frame offers close only, as its window's hints ask (fixed size, Motif functions),
+    // where the window manager says what it offers (`actions`: _NET_WM_ALLOWED_ACTIONS).
+    // openbox offers minimise on every normal window whatever its hints say; a board
+    // minimised there comes back at the next prompt. The toolkit's text prompt may be made
+    // wider (metacity offers that, reading its size hints).
+    void expectCloseOnly(const QStringList& actions, bool widens = false) {
+        if (actions.isEmpty()) return;
+        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+        for (const char* offered : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+            if (desktop_ == Desktop::Openbox && offered == std::string_view("MINIMIZE")) continue;
+            if (widens && offered == std::string_view("RESIZE")) continue;
+            EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_") +
+                                          QLatin1String(offered)))
+                << offered;
+        }
+    }
+
     // Where the throw prompt lies in the scoreboard's client area, in pixels, as the X
     // server has it, against where its frame on the board (bdrKeyTrap) expects it.
     QPoint promptMisplacement() {
@@ -467,9 +494,35 @@ protected:
         return actual - designed;
     }
 
+    // THROW DART's client area on the server shows its own colour over a good part: the
+    // program painted it (a window painted by nobody shows the board that lay there). Not
+    // read under jwm, which at times keeps a window of its own over the middle of the board
+    // for seconds (seen in 6 of 35 runs on a loaded machine): the server then shows that.
+    bool promptPainted() {
+        if (desktop_ == Desktop::Jwm) return true;
+        kit::Form* trap = kit::Forms::find<frmKeyTrap>();
+        if (!trap || !trap->visible()) return false;
+        const QImage image = x_.pixels(xid(*trap));
+        if (image.isNull()) return false;
+        const QRgb back = kit::toQColor(trap->backColor()).rgb() & 0xffffff;
+        qint64 own = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xffffff) == back) ++own;
+        return own * 4 > qint64(image.width()) * image.height();
+    }
+
     void screenshot(const QString& name) {
         if (qEnvironmentVariable("DESKTOP_SCREENSHOTS").isEmpty()) return;
-        pumpUntil([this] { return allSettled(); });
+        // A window the server has just mapped is painted once the toolkit has its expose
+        // event: a window manager that takes a window in at once (matchbox) leaves no time
+        // for it before the window counts as settled.
+        pumpUntil([this] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return allSettled() && std::all_of(windows.begin(), windows.end(), [](QWidget* w) {
+                       return !w->isVisible() || w->windowHandle()->isExposed();
+                   });
+        });
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->repaint();
         // The painted pixels have reached the server.
@@ -498,6 +551,11 @@ class OnBareServer : public DesktopTest {
 protected:
     OnBareServer() : DesktopTest(Desktop::Bare) {}
 };
+// A window manager that frames every window with a title bar, whatever its hints ask for.
+class UnderAWindowManagerThatFramesEveryWindow : public DesktopTest {
+protected:
+    UnderAWindowManagerThatFramesEveryWindow() : DesktopTest(Desktop::JwmFramingAll) {}
+};
 
 std::string paramName(const testing::TestParamInfo<Desktop>& info) {
     return desktopName(info.param);
@@ -511,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(, UnderEveryWindowManager,
                          paramName);
 
 // At THROW DART on '01, Under/Over and the clock game: the prompt sits in its frame on the
-// board as on a bare server, every other window of the game is transient for the board,
+// board as on a bare server, painted, every other window of the game is transient for the board,
 // and only the clock board (it has a control box) has a title bar. The game menu and the
 // set-up form keep off the task bar too.
 TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) {
@@ -529,9 +587,11 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
         Script s;
         QPoint off{1000, 1000};
         QStringList framed;
+        bool painted = false;
         s.then([this] { return promptSettled(); },
                [&] {
                    off = promptMisplacement();
+                   painted = pumpUntil([this] { return promptPainted(); }, 3000);
                    screenshot(QString::fromLatin1(c.shot));
                    EXPECT_TRUE(onScreen(kit::Forms::find<frmKeyTrap>()->window()));
                    EXPECT_TRUE(onScreen(kit::Forms::find<frmMenuBar>()->window()));
@@ -547,6 +607,7 @@ TEST_P(OnEveryDesktop, ThePromptSitsInItsFrameAndOnlyTheClockBoardHasATitleBar) 
         EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
         EXPECT_LE(std::abs(off.x()), 2);
         EXPECT_LE(std::abs(off.y()), 2);
+        EXPECT_TRUE(painted);
         // matchbox announces no frames: what it framed cannot be read.
         if (desktop_ != Desktop::MatchboxKiosk && desktop_ != Desktop::Matchbox) {
             EXPECT_EQ(framed, managed() ? c.framed : QStringList());
@@ -584,9 +645,9 @@ TEST_P(OnEveryDesktop, AtThrowDartTheActiveWindowHoldsStillAndThreeDartsEndTheTu
                    }
                });
         // The third dart ends the turn: the next player's (Under/Over takes two at least) or
-        // the next round's begins.
+        // the next round's begins. THROW DART, shown again for each dart, is painted each time.
         for (int d = 1; d <= 3; ++d) {
-            s.then([this] { return promptSettled(); }, [] { key("1"); });
+            s.then([this] { return promptSettled() && promptPainted(); }, [] { key("1"); });
             s.then([d] { return G.CurrentPlayer > 1 || G.RoundNumber > 1 || G.DartNumber > d; },
                    [&darts] { ++darts; });
         }
@@ -686,18 +747,7 @@ TEST_P(OnEveryDesktop, ClosingTheClockBoardAsksFirst) {
     EXPECT_TRUE(refusedBehindHelp);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     EXPECT_EQ(question, QStringLiteral("(This game will End)"));
-    // Its frame offers close only, as its hints ask (fixed size, Motif functions), where the
-    // window manager says what it offers. openbox offers minimise on every normal window
-    // whatever its hints say; a board minimised there comes back at the next prompt.
-    if (!actions.isEmpty()) {
-        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
-        for (const char* offered : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
-            if (desktop_ == Desktop::Openbox && offered == std::string_view("MINIMIZE")) continue;
-            EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_") +
-                                          QLatin1String(offered)))
-                << offered;
-        }
-    }
+    expectCloseOnly(actions);
     EXPECT_TRUE(scoredAfterNo);
     EXPECT_EQ(board(), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return setup.visible(); }));
@@ -1060,6 +1110,81 @@ TEST_P(UnderEveryWindowManager, AMinimisedFormShownAgainIsMappedBeforeTheNextDar
         EXPECT_TRUE(back[then]) << "not on the screen again after the program showed it";
     }
     EXPECT_EQ(darts, 3);
+}
+
+// THROW DART framed with a title bar of its own: its client area still lies in its frame on
+// the board, as on a bare server, at its first show and after each dart of a turn (it is
+// shown again for each), in '01 and Under/Over.
+TEST_F(UnderAWindowManagerThatFramesEveryWindow, ThePromptSitsInItsFrameOnTheBoard) {
+    for (int game : {0, 4}) {
+        SCOPED_TRACE(game == 0 ? "'01" : "Under/Over");
+        kit::Form& setup = openSetup(game);
+        Script s;
+        std::vector<QPoint> offs;
+        int titleBar = 0;
+        for (int d = 1; d <= 3; ++d) {
+            s.then([this] { return promptSettled(); },
+                   [&, d] {
+                       offs.push_back(promptMisplacement());
+                       const std::vector<uint32_t> extents =
+                           x_.frameExtents(xid(*kit::Forms::find<frmKeyTrap>()));
+                       if (extents.size() == 4) titleBar = int(extents[2]);
+                       if (d == 1)
+                           screenshot(QString::fromLatin1(game == 0 ? "x01_throw_dart"
+                                                                    : "underover_throw_dart"));
+                       key("1");
+                   });
+            s.then([d] { return G.CurrentPlayer > 1 || G.RoundNumber > 1 || G.DartNumber > d; },
+                   [] {});
+        }
+        s.then([] { LeaveGameToSetup(); });
+        play(setup);
+        EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
+        // The window manager did frame it.
+        EXPECT_GT(titleBar, 2);
+        ASSERT_EQ(offs.size(), 3u);
+        for (const QPoint& off : offs) {
+            EXPECT_LE(std::abs(off.x()), 2) << off.x() << ',' << off.y();
+            EXPECT_LE(std::abs(off.y()), 2) << off.x() << ',' << off.y();
+        }
+        setup.button(QStringLiteral("cmdReturn")).click();
+        EXPECT_TRUE(pumpUntil([this] { return shown("frmGameSelect") && allSettled(); }));
+    }
+}
+
+// The boxes with a title bar besides the clock board, the board model box and the toolkit's
+// text prompt for a new name (Bermuda's), are framed where a window manager frames them, and
+// their frames offer close only.
+TEST_P(OnEveryDesktop, TheBoxesWithATitleBarOfferCloseOnly) {
+    kit::Form& model = kit::Forms::get<frmModelSelect>();
+    ASSERT_TRUE(pumpUntil([&] { return model.visible() && allSettled(); })) << describe();
+    screenshot(QStringLiteral("board_model"));
+    // matchbox announces no frames: what it framed cannot be read.
+    if (desktop_ != Desktop::MatchboxKiosk && desktop_ != Desktop::Matchbox) {
+        EXPECT_EQ(checkWindows("board model box"),
+                  managed() ? QStringList{QStringLiteral("frmModelSelect")} : QStringList());
+    }
+    {
+        SCOPED_TRACE("board model box");
+        expectCloseOnly(x_.allowedActions(xid(model)));
+    }
+    G.ModelDialogDone = true;
+    kit::Forms::unload<frmModelSelect>();
+
+    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
+        GTEST_SKIP() << "under matchbox the program never comes back from the text prompt";
+    kit::Form& setup = openSetup(5);
+    Script t;
+    t.then([this] { return textPrompt() != nullptr && allSettled(); },
+           [&] {
+               screenshot(QStringLiteral("bermuda_add_player"));
+               SCOPED_TRACE("text prompt");
+               expectCloseOnly(x_.allowedActions(xid(textPrompt())), true);
+               textPrompt()->reject();
+           });
+    testenv::Watchdog watchdog(30000, [this] { unstick("the box was still up"); });
+    tap(setup.button(QStringLiteral("cmdAdd")));
+    EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); })) << describe();
 }
 
 // ADD PLAYER three times in a row, each a press and release sent back to back, on the

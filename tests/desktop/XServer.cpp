@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -68,6 +69,8 @@ const char* WindowManager::name(Kind kind) {
             return "matchbox_kiosk";
         case Matchbox:
             return "matchbox";
+        case JwmFramingAll:
+            return "jwm_framing_all";
     }
     return "";
 }
@@ -94,6 +97,20 @@ WindowManager::WindowManager(Kind kind) : kind_(kind) {
         case Openbox:
             args = {"openbox", "--sm-disable"};
             break;
+        case JwmFramingAll: {
+            // The stock settings, and one group of every window: with a border and a title
+            // bar, whatever the window asks for (openbox cannot be told so: its rules only
+            // take decorations away).
+            QFile own(home_.path() + QStringLiteral("/.jwmrc"));
+            if (own.open(QIODevice::WriteOnly))
+                own.write(
+                    "<?xml version=\"1.0\"?>\n<JWM>\n"
+                    "<Include>/etc/jwm/system.jwmrc</Include>\n"
+                    "<Group><Option>border</Option><Option>title</Option></Group>\n"
+                    "</JWM>\n");
+            args = {"jwm"};
+            break;
+        }
         case Metacity:
             // As a desktop session starts it: on a session bus of its own.
             args = {"dbus-run-session", "--", "metacity", "--replace"};
@@ -316,6 +333,23 @@ int XClient::stackingPlace(uint32_t window) {
 uint32_t XClient::activeWindow() {
     const std::vector<uint32_t> v = cardinals(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
     return v.empty() ? 0 : v[0];
+}
+
+QImage XClient::pixels(uint32_t window) {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr);
+    if (!g) return {};
+    const int w = g->width, h = g->height;
+    free(g);
+    xcb_get_image_reply_t* r = xcb_get_image_reply(
+        c_,
+        xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(w), uint16_t(h), ~0u),
+        nullptr);
+    QImage image;
+    // Xvfb's 24-bit screen keeps 32 bits for each pixel, as QImage::Format_RGB32 does.
+    if (r && r->depth == 24 && xcb_get_image_data_length(r) == w * h * 4)
+        image = QImage(xcb_get_image_data(r), w, h, w * 4, QImage::Format_RGB32).copy();
+    free(r);
+    return image;
 }
 
 bool XClient::viewable(uint32_t window) {

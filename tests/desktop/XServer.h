@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,10 +32,12 @@ private:
 };
 
 // A window manager with its stock settings, on the display in $DISPLAY; openbox unless
-// another is named. matchbox runs as a kiosk runs it (no title bars) or as it comes.
+// another is named. matchbox runs as a kiosk runs it (no title bars) or as it comes;
+// JwmFramingAll is jwm set to frame every window with a title bar, whatever the window asks
+// for.
 class WindowManager {
 public:
-    enum Kind { Openbox, Fluxbox, Icewm, Metacity, Jwm, MatchboxKiosk, Matchbox };
+    enum Kind { Openbox, Fluxbox, Icewm, Metacity, Jwm, MatchboxKiosk, Matchbox, JwmFramingAll };
     WindowManager() : WindowManager(Openbox) {}
     explicit WindowManager(Kind kind);
     ~WindowManager();
@@ -102,6 +105,9 @@ public:
     bool viewable(uint32_t window);
     // The window's client area on the screen, as the X server has it.
     QRect geometryOnScreen(uint32_t window);
+    // The pixels the X server shows in the window (a window painted by nobody shows what lay
+    // there before); null when it cannot be read.
+    QImage pixels(uint32_t window);
     // Waits until the server has handled every request sent on this connection.
     void sync();
     // Waits until the window manager has handled every request sent to it so far (it
