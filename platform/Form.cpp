@@ -72,6 +72,13 @@ LastPress& lastPress() {
     return press;
 }
 
+// The windows mapped again since they were last shown: once each, so that a window manager
+// that means to keep one off the screen is not fought.
+QList<QPointer<FormWindow>>& mappedAgain() {
+    static QList<QPointer<FormWindow>> windows;
+    return windows;
+}
+
 // Hands an activation that the window manager gave on its way to answer the latest request
 // on to the window asked for: once for each request, so that a window manager that then
 // activates the owner again never goes round with the program for good.
@@ -158,6 +165,13 @@ bool FormWindow::handOnToFront() {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Off the screen while shown and not minimised: the window manager may have let it go.
+    if (e->type() == QEvent::Expose && watched == windowHandle() && !windowHandle()->isExposed() &&
+        isVisible() && !isMinimized() && !form_->silenced() && !mappedAgain().contains(this) &&
+        droppedByWindowManager(this)) {
+        mappedAgain().append(this);
+        form_->mapAgain();
+    }
     // Seen on the window, so also while the form is disabled: a click on a form whose
     // activation was passed over runs what the activation would have run.
     if (e->type() == QEvent::MouseButtonPress && watched == windowHandle()) {
@@ -424,6 +438,12 @@ void Form::minimisedByWindowManager() {
     window_->requestActivation();
 }
 
+void Form::mapAgain() {
+    // The window manager dropped the window's states with it.
+    setWindowHints(window_.get(), !hasWindowFrame(), taskbar_);
+    unminimise(window_.get());
+}
+
 Form* Form::frontOwnedForm() const {
     Form* front = nullptr;
     for (Form* f : Forms::loaded())
@@ -457,6 +477,8 @@ void Form::show() {
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     if (wasVisible) unminimise(window_.get());
+    mappedAgain().removeAll(window_.get());
+    mappedAgain().removeAll(nullptr);
     window_->raise();
     window_->requestActivation();
 }
