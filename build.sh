@@ -41,13 +41,13 @@ build() {  # build <folder> [cmake options...]
 
 run_tests() {  # run_tests <folder> <timeout>
     # One test at a time per processor; the tests on an X server of their own (or a sound
-    # server) say in CMake what more they take, and CTest starts no more than fits. Then,
-    # one at a time on a quiet machine, the tests that follow the focus and the active window
-    # between real windows under a window manager, and the games played by the real program
-    # at a player's pace: with the machine loaded, the window manager's answers and the
-    # program's own come late enough to change what they measure (on a bare server the focus
-    # has been seen to fall to the root window, and darts with it).
-    local quiet='^(UnderEveryWindowManager|OnEveryDesktop|DartFocus)\.|Pace\.'
+    # server) say in CMake what more they take, and CTest starts no more than fits, the
+    # desktop tests under each window manager among them. Then, one at a time on a quiet
+    # machine, the darts typed at a player's pace as the focus moves, and the games played
+    # by the real program at a player's pace: with the machine loaded, the program's answers
+    # come late enough to change what they measure (on a bare server the focus has been seen
+    # to fall to the root window, and darts with it).
+    local quiet='^DartFocus\.|Pace\.'
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$quiet"
     ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$quiet"
 }
