@@ -40,16 +40,10 @@ build() {  # build <folder> [cmake options...]
 }
 
 run_tests() {  # run_tests <folder> <timeout>
-    # One test at a time per processor; the tests on an X server of their own (or a sound
-    # server) say in CMake what more they take, and CTest starts no more than fits. Then,
-    # one at a time on a quiet machine, the tests that follow the focus and the active window
-    # between real windows under a window manager, the games the real program plays under
-    # one, and the pace rows whose keys must fall within a stated time of a dart (the quiet
-    # after a turn, a modifier held across a check): under load the window manager's answers,
-    # and the program's, come late enough to change what they measure.
-    local quiet='^(UnderEveryWindowManager|OnEveryDesktop)\.|^(NoPause|HeldAlt)/|OpenboxPace\.'
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)" -E "$quiet"
-    ctest --test-dir "$1" --output-on-failure --timeout "$2" -R "$quiet"
+    # Every test side by side, one per processor. The tests on an X server of their own say
+    # in CMake that they take two, those of the private sound server share a lock, and the
+    # longest (the real program's games at a player's pace) start first.
+    ctest --test-dir "$1" --output-on-failure --timeout "$2" -j"$(nproc)"
 }
 
 case "${1:-}" in

@@ -77,6 +77,12 @@ bool isNoDart(int keyCode) {
     }
 }
 
+// A board never holds Alt: a key that goes down with it is the user's shortcut, which the
+// window manager missed when it came late to take it (a loaded machine), never a dart.
+bool isNoDartDown(const kit::HeldKeys::Down& d) {
+    return d.withAlt || isNoDart(d.key);
+}
+
 // The human player's last dart: its key-down, whose and in which stretch of play.
 struct LastDart {
     quint64 seq = 0;
@@ -282,7 +288,7 @@ int frmKeyCheck::takeEarlyDart() {
         // A key that repeated or stayed down is stuck; the others are all up by now. Keys
         // typed into help or a question while the game stood still, and those of the last
         // turn's quiet stretch, are no darts.
-        if (d.repeated || d.paused || stuck_.count(d.seq) || isNoDart(d.key)) continue;
+        if (d.repeated || d.paused || stuck_.count(d.seq) || isNoDartDown(d)) continue;
         if (inTurnOverQuiet(d)) continue;
         if (before && kit::HeldKeys::msBetween(*before, d) < kSameHitMs) continue;
         noteDart(d);
@@ -328,7 +334,7 @@ void frmKeyTrap::Form_Load() {
 void frmKeyTrap::takeDart(const kit::HeldKeys::Down& d) {
     // Lock keys and modifiers are no darts; nor is a key the keyboard gives no code,
     // which would otherwise hide the prompt and leave the wait without one.
-    if (!visible() || kit::Wait::suspended() || isNoDart(d.key) || inTurnOverQuiet(d)) return;
+    if (!visible() || kit::Wait::suspended() || isNoDartDown(d) || inTurnOverQuiet(d)) return;
     noteDart(d);
     G.DartInput.KeyCode = d.key;
     hide();

@@ -57,6 +57,28 @@ ActivationRequest& lastRequest() {
     return request;
 }
 
+// The latest press of a mouse button on a form's window: a window manager that activates
+// on a click may let the press through before the activation.
+struct LastPress {
+    QPointer<FormWindow> window;
+    QElapsedTimer at;
+    // The activation that `window` gets now is the click's, the user's own.
+    bool activates(const FormWindow* w) const {
+        return window == w && at.isValid() && at.elapsed() < 250;
+    }
+};
+LastPress& lastPress() {
+    static LastPress press;
+    return press;
+}
+
+// The windows mapped again since they were last shown: once each, so that a window manager
+// that means to keep one off the screen is not fought.
+QList<QPointer<FormWindow>>& mappedAgain() {
+    static QList<QPointer<FormWindow>> windows;
+    return windows;
+}
+
 // Hands an activation that the window manager gave on its way to answer the latest request
 // on to the window asked for: once for each request, so that a window manager that then
 // activates the owner again never goes round with the program for good.
@@ -100,7 +122,7 @@ bool FormWindow::event(QEvent* e) {
     ActivationRequest& r = lastRequest();
     if (activated && r.window == this) r.answered.start();
     if (activated && !activationAsked_ && r.answering() && r.window != this &&
-        r.window->form_->ownedBy(form_)) {
+        r.window->form_->ownedBy(form_) && !lastPress().activates(this)) {
         activationPassedOver_ = true;
         const bool handled = QWidget::event(e);
         handOnActivation(this);
@@ -143,8 +165,19 @@ bool FormWindow::handOnToFront() {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Off the screen while shown and not minimised: the window manager may have let it go.
+    if (e->type() == QEvent::Expose && watched == windowHandle() && !windowHandle()->isExposed() &&
+        isVisible() && !isMinimized() && !form_->silenced() && !mappedAgain().contains(this) &&
+        droppedByWindowManager(this)) {
+        mappedAgain().append(this);
+        form_->mapAgain();
+    }
     // Seen on the window, so also while the form is disabled: a click on a form whose
     // activation was passed over runs what the activation would have run.
+    if (e->type() == QEvent::MouseButtonPress && watched == windowHandle()) {
+        lastPress().window = this;
+        lastPress().at.start();
+    }
     if (e->type() == QEvent::MouseButtonPress && watched == windowHandle() &&
         activationPassedOver_ && isActiveWindow()) {
         activationPassedOver_ = false;
@@ -424,6 +457,12 @@ void Form::minimisedByWindowManager() {
     window_->requestActivation();
 }
 
+void Form::mapAgain() {
+    // The window manager dropped the window's states with it.
+    setWindowHints(window_.get(), !hasWindowFrame(), taskbar_);
+    unminimise(window_.get());
+}
+
 Form* Form::frontOwnedForm() const {
     Form* front = nullptr;
     for (Form* f : Forms::loaded())
@@ -458,13 +497,21 @@ void Form::show() {
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     if (wasVisible) unminimise(window_.get());
+    mappedAgain().removeAll(window_.get());
+    mappedAgain().removeAll(nullptr);
     window_->raise();
     window_->requestActivation();
     FocusHome::afterShowing(*this);
 }
 
 void Form::hide() {
-    FocusHome::beforeHiding(*this);
+    // A form shown since asked for the activation, and the window manager has yet to give it:
+    // the focus is on its way there, and the scoreboard must not take it first (a loaded
+    // machine answers late).
+    const ActivationRequest& r = lastRequest();
+    const bool focusOnItsWay =
+        r.pending() && !r.answered.isValid() && r.window != window_.get() && r.window->isVisible();
+    if (!focusOnItsWay) FocusHome::beforeHiding(*this);
     window_->hide();
 }
 

@@ -213,6 +213,8 @@ public:
     void windowMoved();
     // A window manager minimised the window (a form has no minimise button of its own).
     void minimisedByWindowManager();
+    // The window manager let the shown window go: it is mapped again, with its hints.
+    void mapAgain();
     // The shown, enabled form owned by this one (directly or through its owners) that
     // was shown last; null when there is none.
     Form* frontOwnedForm() const;

@@ -190,7 +190,7 @@ bool notePress(State& s, const QKeyEvent* e) {
     }
     if (before) before->up = true;  // a key-down without a key-up before it: that one was lost
     s.log.push_back({key, ++s.lastSeq, e->timestamp(), s.clock.elapsed(), false, false,
-                     Wait::suspended(), Clock::now()});
+                     Wait::suspended(), Clock::now(), e->modifiers().testFlag(Qt::AltModifier)});
     if (s.log.size() > kDownsKept) s.log.pop_front();
     if (s.listener) {
         const HeldKeys::Down noted = s.log.back();

@@ -37,6 +37,7 @@ public:
         bool repeated = false;  // it repeated: a key held down, never a tap
         bool paused = false;    // it went down while the game was suspended (help, a question)
         double clockAt = 0;     // when the program got it, in program seconds (kit::Clock)
+        bool withAlt = false;   // it went down with Alt held: a shortcut, as Alt+F4
     };
 
     // A key that has neither repeated nor come up for this long counts as up again: longer

@@ -111,4 +111,22 @@ void unminimise(QWidget* window) {
     xcb_flush(c);
 }
 
+bool droppedByWindowManager(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created)) return false;
+    const auto id = xcb_window_t(window->winId());
+    constexpr uint32_t kIconic = 3;
+    const std::vector<uint32_t> state = property(c, id, atoms(c).wmState, atoms(c).wmState);
+    if (!state.empty() && state[0] == kIconic) return false;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    if (!unmapped) return false;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    const bool onRoot = tree && tree->parent == tree->root;
+    std::free(tree);
+    return onRoot;
+}
+
 }  // namespace kit

@@ -21,4 +21,9 @@ void setWindowHints(QWidget* window, bool frameless, bool inTaskbar);
 // shown, so showing it again would change nothing.
 void unminimise(QWidget* window);
 
+// Whether a window manager has let `window` go: it is unmapped, a child of the root window
+// again and not minimised. One slow to carry out a withdrawal (a window hidden and shown
+// again within moments, on a loaded machine) does it after the window was shown again.
+bool droppedByWindowManager(QWidget* window);
+
 }  // namespace kit

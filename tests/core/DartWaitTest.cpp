@@ -922,12 +922,15 @@ TEST_F(DartWait, NoKeyIsADartForTwoSecondsAfterATurnsLastDart) {
     }
 }
 
-TEST_F(DartWait, LockKeysAndKeysWithoutACodeAreNoDarts) {
+// Alt+F4 that reaches the program (the window manager came late to take it) is the user's
+// shortcut: no board holds Alt.
+TEST_F(DartWait, LockKeysKeysWithoutACodeAndAltShortcutsAreNoDarts) {
     bool stillWaiting = false;
     KeyScript script({onThrowPrompt([&] {
         TestBoard::tap(144);  // Num Lock
         TestBoard::tap(20);   // Caps Lock
         QTest::keyClick(TestBoard::target(), Qt::Key_VolumeUp);
+        QTest::keyClick(TestBoard::target(), Qt::Key_F4, Qt::AltModifier);
         stillWaiting = hasKeys<frmKeyTrap>() && G.DartInput.KeyCode == 0;
         TestBoard::tap(kS01);
     })});

@@ -150,6 +150,23 @@ private:
     int count_ = 0;
 };
 
+// A window of the program minimised by the window manager: seen as its window going off the
+// screen (the program may bring it back before it reads the minimised state), or as the
+// program hearing that it is minimised (a window manager may keep the window mapped, and the
+// program may undo the state before the test could read it on the server).
+class Minimised {
+public:
+    explicit Minimised(QWidget* w)
+        : unexposed_(w->windowHandle(), QEvent::Expose,
+                     [h = w->windowHandle()] { return !h->isExposed(); }),
+          state_(w, QEvent::WindowStateChange,
+                 [w] { return w->windowState().testFlag(Qt::WindowMinimized); }) {}
+    bool seen() const { return unexposed_.count() + state_.count() > 0; }
+
+private:
+    EventCount unexposed_, state_;
+};
+
 // Steps that run one after the other from inside whatever wait is running, each as soon
 // as its condition holds.
 class Script {
@@ -673,16 +690,16 @@ TEST_P(UnderEveryWindowManager, ABoardMinimisedAtThrowDartIsBackAndTheNextDartsC
     Script s;
     bool wentOff = false, back = false;
     int darts = 0;
-    std::unique_ptr<EventCount> minimised;
+    std::unique_ptr<Minimised> minimised;
+    const bool mustGoOff = desktop_ == Desktop::Metacity || desktop_ == Desktop::Jwm;
     s.then([this] { return promptSettled(); },
            [&] {
-               QWindow* h = board()->window()->windowHandle();
-               minimised =
-                   std::make_unique<EventCount>(h, QEvent::Expose, [h] { return !h->isExposed(); });
+               minimised = std::make_unique<Minimised>(board()->window());
                x_.requestMinimise(xid(*board()));
                // icewm refuses: nothing goes off.
                wentOff = pumpUntil(
-                   [&] { return minimised->count() > 0 || x_.wmState(xid(*board())) == 3; }, 2000);
+                   [&] { return minimised->seen() || x_.wmState(xid(*board())) == 3; },
+                   mustGoOff ? 10000 : 2000);
                back = pumpUntil(
                    [this] { return promptOnScreen() && programHasKeyboard() && allSettled(); },
                    5000);
@@ -696,7 +713,7 @@ TEST_P(UnderEveryWindowManager, ABoardMinimisedAtThrowDartIsBackAndTheNextDartsC
     play(setup);
     EXPECT_TRUE(s.finished()) << "stopped before step " << s.reached() << describe();
     RecordProperty("board_minimised", wentOff);
-    if (desktop_ == Desktop::Metacity || desktop_ == Desktop::Jwm) {
+    if (mustGoOff) {
         EXPECT_TRUE(wentOff);
     }
     EXPECT_TRUE(back);
@@ -762,7 +779,7 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
     Script s;
     QString before;
     bool back = false;
-    std::unique_ptr<EventCount> minimised;
+    std::unique_ptr<Minimised> minimised;
     auto trap = [] { return kit::Forms::find<frmKeyTrap>(); };
     // A window of the program on the screen has the X focus: a dart typed now reaches it.
     auto programHasKeyboard = [this] {
@@ -775,11 +792,8 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
            [&] {
                before = score();
                QWidget* w = trap()->window();
-               // Seen as the window going off the screen: the program may bring it back
-               // before it reads the minimised state (openbox minimises the board with it).
-               QWindow* h = w->windowHandle();
-               minimised =
-                   std::make_unique<EventCount>(h, QEvent::Expose, [h] { return !h->isExposed(); });
+               // openbox minimises the board with it.
+               minimised = std::make_unique<Minimised>(w);
                x_.requestMinimise(xid(w));
                // A refusal changes nothing to wait for.
                if (!obeys) {
@@ -787,9 +801,9 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
                }
            });
     bool wentOff = false;
-    s.then([&] { return (!obeys || minimised->count() > 0) && programHasKeyboard(); },
+    s.then([&] { return (!obeys || minimised->seen()) && programHasKeyboard(); },
            [&] {
-               wentOff = minimised->count() > 0;
+               wentOff = minimised->seen();
                minimised.reset();  // hiding the prompt later takes it off the screen too
                key("1");
            });

@@ -28,6 +28,15 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         kit::initialise();
+        // The tests type through the server's virtual (XTEST) keyboard. Its first key makes
+        // it the keyboard the server reports, whose key map every client is then told of:
+        // a window manager drops its shortcuts' grabs and takes them again, and a shortcut
+        // typed meanwhile (Alt+F4) reaches the focused window instead. One key now, before
+        // any window manager runs, and no test's key comes during such a change.
+        if (server && !desktop::xdotool({QStringLiteral("key"), QStringLiteral("shift")})) {
+            std::fprintf(stderr, "xdotool did not run (is it installed?)\n");
+            return 1;
+        }
         rc = RUN_ALL_TESTS();
     }
     return rc;
