@@ -211,6 +211,20 @@ protected:
         xdotool_.start(QStringLiteral("xdotool"), args);
     }
 
+    // Once Ann's second dart has come: her first two darts, "S01 S02" say, and back to the
+    // set-up form.
+    static void takeTwoDartsThenLeave(testenv::WhenReady& when, QString& darts) {
+        when.when([] { return G.DartTextHist(1, 1, 2).startsWith(QLatin1Char('S')); },
+                  [&darts] {
+                      darts = G.DartTextHist(1, 1, 1) + QLatin1Char(' ') + G.DartTextHist(1, 1, 2);
+                      LeaveGameToSetup();
+                  });
+    }
+    static std::string dartsSoFar() {
+        return (G.DartTextHist(1, 1, 1) + QStringLiteral(" / ") + G.DartTextHist(1, 1, 2))
+            .toStdString();
+    }
+
     int sirens() const {
         int n = 0;
         for (const auto& p : player_->played) n += p.file == QLatin1String("siren.wav");
@@ -345,14 +359,9 @@ TEST_F(DartFocus, APopUpUnloadedWithTheFocusLeavesItToTheBoard) {
                   typeApart({QStringLiteral("2")}, 0);
               });
     QString darts;
-    when.when([&] { return G.DartTextHist(1, 1, 2).startsWith(QLatin1Char('S')); },
-              [&] {
-                  darts = G.DartTextHist(1, 1, 1) + QLatin1Char(' ') + G.DartTextHist(1, 1, 2);
-                  LeaveGameToSetup();
-              });
+    takeTwoDartsThenLeave(when, darts);
     testenv::Watchdog watchdog(15000, [&] {
-        ADD_FAILURE() << "the second dart never came: " << G.DartTextHist(1, 1, 1).toStdString()
-                      << " / " << G.DartTextHist(1, 1, 2).toStdString() << " prompt "
+        ADD_FAILURE() << "the second dart never came: " << dartsSoFar() << " prompt "
                       << BoardRobot::promptIsUp() << " focus " << x.focus() << " board " << board;
     });
     setup.button(QStringLiteral("CmdPlay")).click();
@@ -407,14 +416,9 @@ TEST_F(DartFocus, APromptHiddenBeforeTheProgramHeardItHadTheFocusLeavesItToTheBo
         x.sync();
     };
     QString darts;
-    when.when([&] { return G.DartTextHist(1, 1, 2).startsWith(QLatin1Char('S')); },
-              [&] {
-                  darts = G.DartTextHist(1, 1, 1) + QLatin1Char(' ') + G.DartTextHist(1, 1, 2);
-                  LeaveGameToSetup();
-              });
+    takeTwoDartsThenLeave(when, darts);
     testenv::Watchdog watchdog(15000, [&] {
-        ADD_FAILURE() << "the second dart never came: " << G.DartTextHist(1, 1, 1).toStdString()
-                      << " / " << G.DartTextHist(1, 1, 2).toStdString() << "; focus " << focus
+        ADD_FAILURE() << "the second dart never came: " << dartsSoFar() << "; focus " << focus
                       << ", board " << board;
     });
     setup.button(QStringLiteral("CmdPlay")).click();
