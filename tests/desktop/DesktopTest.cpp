@@ -22,9 +22,14 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 #include "RealProgram.h"
 #include "XServer.h"
@@ -114,6 +119,41 @@ void tap(const kit::Control& c) {
 void key(const char* keys) {
     xdotool({QStringLiteral("key"), QString::fromLatin1(keys)});
 }
+
+// Stops the window manager after `ms` unless destroyed first, from a thread of its own: a
+// program caught in a loop of focus changes with the window manager handles X events without
+// end, and no timer runs then. Without the window manager the loop ends, and the test goes on
+// to fail.
+class StopWindowManagerWhenStuck {
+public:
+    StopWindowManagerWhenStuck(const desktop::WindowManager* wm, int ms)
+        : thread_([this, wm, ms] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return over_; }) &&
+                  wm) {
+                  stopped_ = true;
+                  wm->stopNow();
+              }
+          }) {}
+    ~StopWindowManagerWhenStuck() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            over_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    StopWindowManagerWhenStuck(const StopWindowManagerWhenStuck&) = delete;
+    StopWindowManagerWhenStuck& operator=(const StopWindowManagerWhenStuck&) = delete;
+    bool stopped() const { return stopped_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool over_ = false;
+    std::atomic<bool> stopped_{false};
+    std::thread thread_;
+};
 
 QInputDialog* textPrompt() {
     auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -1179,7 +1219,9 @@ TEST_F(UnderAWindowManagerThatFramesEveryWindow, ThePromptSitsInItsFrameOnTheBoa
 
 // The boxes with a title bar besides the clock board, the board model box and the toolkit's
 // text prompt for a new name (Bermuda's), are framed where a window manager frames them, and
-// their frames offer close only.
+// their frames offer close only. A click on the set-up form behind the text prompt gives the
+// keyboard back to the prompt, and the active window holds still (matchbox and the toolkit
+// once handed it back and forth for good, the program's timers stopped).
 TEST_P(OnEveryDesktop, TheBoxesWithATitleBarOfferCloseOnly) {
     kit::Form& model = kit::Forms::get<frmModelSelect>();
     ASSERT_TRUE(pumpUntil([&] { return model.visible() && allSettled(); })) << describe();
@@ -1196,20 +1238,41 @@ TEST_P(OnEveryDesktop, TheBoxesWithATitleBarOfferCloseOnly) {
     G.ModelDialogDone = true;
     kit::Forms::unload<frmModelSelect>();
 
-    if (desktop_ == Desktop::Matchbox || desktop_ == Desktop::MatchboxKiosk)
-        GTEST_SKIP() << "under matchbox the program never comes back from the text prompt";
     kit::Form& setup = openSetup(5);
     Script t;
+    int writes = -1;
+    bool keyboardBack = false;
     t.then([this] { return textPrompt() != nullptr && allSettled(); },
            [&] {
                screenshot(QStringLiteral("bermuda_add_player"));
                SCOPED_TRACE("text prompt");
                expectCloseOnly(x_.allowedActions(xid(textPrompt())), true);
-               textPrompt()->reject();
+               // Timed by the clock, not by a timer: a loop of focus changes would keep
+               // every timer from running.
+               desktop::ActiveWindowSpy spy;
+               tapAt(setup.window()->mapToGlobal(QPoint(5, 5)));
+               QElapsedTimer clock;
+               clock.start();
+               QTimer heartbeat;
+               heartbeat.start(10);
+               kit::Wait::pumpUntil([&clock] { return clock.elapsed() >= 2000; });
+               writes = spy.writes();
+               keyboardBack = pumpUntil(
+                   [this] { return textPrompt() && hasKeyboard(textPrompt()); }, 5000);
+               if (QInputDialog* box = textPrompt()) box->reject();
            });
     testenv::Watchdog watchdog(30000, [this] { unstick("the box was still up"); });
-    tap(setup.button(QStringLiteral("cmdAdd")));
-    EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); })) << describe();
+    {
+        const StopWindowManagerWhenStuck guard(wm_.get(), 10000);
+        tap(setup.button(QStringLiteral("cmdAdd")));
+        EXPECT_TRUE(pumpUntil([&] { return t.finished() && !textPrompt(); })) << describe();
+        EXPECT_FALSE(guard.stopped()) << "the program was stuck with the window manager";
+    }
+    RecordProperty("text_prompt_active_window_writes", writes);
+    EXPECT_GE(writes, 0);
+    // jwm writes it up to 14 times; matchbox wrote the same window thousands of times.
+    EXPECT_LT(writes, 50);
+    EXPECT_TRUE(keyboardBack) << describe();
 }
 
 // ADD PLAYER three times in a row, each a press and release sent back to back, on the

@@ -169,6 +169,10 @@ WindowManager::~WindowManager() {
     if (pid_ > 0) XClient().forgetWindowManager();
 }
 
+void WindowManager::stopNow() const {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+}
+
 bool WindowManager::running() const {
     return pid_ > 0 && XClient().windowManagerRunning();
 }

@@ -42,6 +42,9 @@ public:
     explicit WindowManager(Kind kind);
     ~WindowManager();
     bool running() const;
+    // Ends it at once; safe from any thread, so a test's guard can end it while the
+    // program is stuck with it.
+    void stopNow() const;
     static const char* name(Kind kind);
 
 private:
