@@ -820,6 +820,7 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
     QString before;
     bool back = false;
     std::unique_ptr<Minimised> minimised;
+    QElapsedTimer askedAt;
     auto trap = [] { return kit::Forms::find<frmKeyTrap>(); };
     // A window of the program on the screen has the X focus: a dart typed now reaches it.
     auto programHasKeyboard = [this] {
@@ -835,13 +836,25 @@ TEST_P(UnderEveryWindowManager, APromptMinimisedByRequestIsBackForTheNextDart) {
                // openbox minimises the board with it.
                minimised = std::make_unique<Minimised>(w);
                x_.requestMinimise(xid(w));
+               askedAt.start();
                // A refusal changes nothing to wait for.
                if (!obeys) {
                    EXPECT_TRUE(x_.windowManagerCaughtUp());
                }
            });
     bool wentOff = false;
-    s.then([&] { return (!obeys || minimised->seen()) && programHasKeyboard(); },
+    // A request that met the prompt's own activation on its way to the window manager may be
+    // undone before anything shows it (seen once in many runs under metacity): as a player
+    // clicks the pager again, it is asked for again every 3 s.
+    auto minimisedOrAskAgain = [&] {
+        if (!obeys || minimised->seen()) return true;
+        if (askedAt.elapsed() > 3000 && trap() && trap()->visible()) {
+            x_.requestMinimise(xid(trap()->window()));
+            askedAt.start();
+        }
+        return false;
+    };
+    s.then([&] { return minimisedOrAskAgain() && programHasKeyboard(); },
            [&] {
                wentOff = minimised->seen();
                minimised.reset();  // hiding the prompt later takes it off the screen too
