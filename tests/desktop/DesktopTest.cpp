@@ -387,9 +387,21 @@ protected:
         return pumpUntil([&] { return closes.count() > 0; });
     }
     // Alt+F4 to `w` once it has the keyboard: the window manager's close.
+    // Under fluxbox the active window may still swing once between the prompt and the menu
+    // bar after the prompt has the focus: the keyboard must have stayed with `w` a moment.
     bool altF4(const QWidget* w) {
         EventCount closes(const_cast<QWidget*>(w), QEvent::Close);
-        if (!pumpUntil([&] { return hasKeyboard(w); })) {
+        QElapsedTimer holding;
+        bool steady = false;
+        pumpUntil([&] {
+            if (!hasKeyboard(w)) {
+                holding.invalidate();
+                return steady = false;
+            }
+            if (!holding.isValid()) holding.start();
+            return steady = holding.elapsed() >= 150;
+        });
+        if (!steady) {
             ADD_FAILURE() << "no keyboard for Alt+F4" << describe();
             return false;
         }
