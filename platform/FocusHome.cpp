@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "platform/Form.h"
+#include "platform/X11.h"
 
 namespace kit {
 
@@ -75,11 +76,6 @@ xcb_timestamp_t serverTimeNow(QScreen* screen) {
     if (function)
         reinterpret_cast<SetAppTime>(reinterpret_cast<void (*)()>(function))(screen, time);
     return time;
-}
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
 }
 
 // Gives the X input focus to `window` straight away, as a client may move it between its
@@ -171,14 +167,8 @@ void FocusHome::afterShowing(const Form& form) {
     xcb_connection_t* c = x11Connection();
     QWidget* window = form.window();
     if (!c || !window->isVisible()) return;
-    const auto id = xcb_window_t(window->winId());
-    const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(c, id);
-    const bool nobody = nobodyHolds(c, focusNow(c));
-    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes, nullptr);
-    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(a);
-    if (!nobody) return;
-    if (viewable)
+    if (!nobodyHolds(c, focusNow(c))) return;
+    if (mapState(c, xcb_window_t(window->winId())) == XCB_MAP_STATE_VIEWABLE)
         giveX11Focus(c, window);
     else
         focusOnMap().await(window);

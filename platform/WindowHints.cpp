@@ -8,14 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/X11.h"
+
 namespace kit {
 
 namespace {
-
-xcb_connection_t* connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* r =
@@ -63,7 +60,7 @@ constexpr uint32_t kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16;
 }  // namespace
 
 void setWindowHints(QWidget* window, bool frameless, bool inTaskbar) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (!c || !window) return;
     const auto id = xcb_window_t(window->winId());
     const Atoms& a = atoms(c);
@@ -93,36 +90,39 @@ void setWindowHints(QWidget* window, bool frameless, bool inTaskbar) {
     xcb_flush(c);
 }
 
-void unminimise(QWidget* window) {
-    xcb_connection_t* c = connection();
-    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created)) return;
-    const auto id = xcb_window_t(window->winId());
+namespace {
+
+// Where a window manager has left a shown window: minimised (WM_STATE iconic), and mapped
+// or not. A window manager may unmap a window and write its state back to normal before
+// the toolkit hears of either (fluxbox, under load): it is off the screen all the same.
+struct Left {
+    bool iconic = false;
+    bool unmapped = false;
+};
+Left leftAt(xcb_connection_t* c, xcb_window_t id) {
     constexpr uint32_t kIconic = 3;
     const std::vector<uint32_t> state = property(c, id, atoms(c).wmState, atoms(c).wmState);
-    // A window manager may also have unmapped it and written its state back to normal
-    // before the toolkit heard of either (fluxbox, under load): it is off the screen all the
-    // same.
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
-    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
-    std::free(attributes);
-    if (!unmapped && (state.empty() || state[0] != kIconic)) return;
+    return {!state.empty() && state[0] == kIconic, mapState(c, id) == XCB_MAP_STATE_UNMAPPED};
+}
+
+}  // namespace
+
+void unminimise(QWidget* window) {
+    xcb_connection_t* c = x11Connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created)) return;
+    const auto id = xcb_window_t(window->winId());
+    const Left left = leftAt(c, id);
+    if (!left.unmapped && !left.iconic) return;
     xcb_map_window(c, id);
     xcb_flush(c);
 }
 
 bool droppedByWindowManager(QWidget* window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (!c || !window || !window->testAttribute(Qt::WA_WState_Created)) return false;
     const auto id = xcb_window_t(window->winId());
-    constexpr uint32_t kIconic = 3;
-    const std::vector<uint32_t> state = property(c, id, atoms(c).wmState, atoms(c).wmState);
-    if (!state.empty() && state[0] == kIconic) return false;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
-    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
-    std::free(attributes);
-    if (!unmapped) return false;
+    const Left left = leftAt(c, id);
+    if (left.iconic || !left.unmapped) return false;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
     const bool onRoot = tree && tree->parent == tree->root;
     std::free(tree);
